@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iterator>
+#include <utility>
+
+// The game's one source of chance. A seed gives the same numbers with every compiler and standard library.
+namespace platform {
+
+/// From `low` up to but not including `highExclusive`; `low` when the range is empty.
+int RandomInt(int low, int highExclusive);
+/// From `low` to `high`.
+float RandomFloat(float low = 0, float high = 1);
+
+/// Use this in place of std::shuffle, whose order differs between standard libraries.
+template <class Range>
+void Shuffle(Range& range) {
+  for (int i = static_cast<int>(std::size(range)); i > 1; --i) std::swap(range[i - 1], range[RandomInt(0, i)]);
+}
+
+}  // namespace platform
