@@ -39,6 +39,7 @@ class Platform {
  public:
   /// Returns null, with one line for the player in `error`, when the settings or the data folder cannot be used.
   static std::unique_ptr<Platform> Create(const Options& options, std::string& error);
+  explicit Platform(std::unique_ptr<Services> services);
   ~Platform();
 
   /// Runs the completions that have arrived and shows the reminders that are due. Call it before each step, and about
@@ -48,8 +49,6 @@ class Platform {
   bool Busy() const;
 
  private:
-  Platform() = default;
-
   std::unique_ptr<Services> services_;
 };
 
