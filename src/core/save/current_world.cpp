@@ -46,7 +46,7 @@ void UserData::Init(int indexW) {
     DataUpgrade& upgrades = dataUpgrade.dataUpgrades[r] = {.isFull = saved.isFull};
     for (size_t k = 0; k < saved.id.size(); ++k) upgrades.info[saved.id[k]] = saved.value[k];
     dataOpen.dataOpens[r].data = decltype(DataOpen::data)(
-        [this, r]() -> auto& { return publicData.dataOpen[current_world_].listdataOpenString[r]; });
+        [ this, r ]() -> auto& { return publicData.dataOpen[current_world_].listdataOpenString[r]; });
   }
 }
 

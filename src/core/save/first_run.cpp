@@ -46,12 +46,9 @@ constexpr OldEntry<int> kOldNumbers[] = {
 };
 
 constexpr OldEntry<std::string> kOldTimes[] = {
-    {"timecupcake", &PublicData::timecupcake},
-    {"timeunlimitheart", &PublicData::timeunlimitheart},
-    {"timeunheart", &PublicData::timeunheart},
-    {"dailybonus", &PublicData::timedailybonus},
-    {"doublecoin", &PublicData::timeAdsx2Coin},
-    {"timeadsitem", &PublicData::timeAdsItem},
+    {"timecupcake", &PublicData::timecupcake},  {"timeunlimitheart", &PublicData::timeunlimitheart},
+    {"timeunheart", &PublicData::timeunheart},  {"dailybonus", &PublicData::timedailybonus},
+    {"doublecoin", &PublicData::timeAdsx2Coin}, {"timeadsitem", &PublicData::timeAdsItem},
 };
 
 constexpr OldEntry<bool> kOldFlags[] = {

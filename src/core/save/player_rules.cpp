@@ -31,7 +31,8 @@ struct KeyWait {
 constexpr KeyWait kKeyWaits[] = {{2, 2}, {3, 3}, {2, 3}};
 
 bool Waits(const KeyWait& wait, const DataLevelSave& progress, const DataBaseWorldMap& world, int level) {
-  return progress.saveMap[level].indexChil == wait.next_tier && world.listBaseMap[level].baseMap[wait.key_tier - 1].isKey;
+  return progress.saveMap[level].indexChil == wait.next_tier &&
+         world.listBaseMap[level].baseMap[wait.key_tier - 1].isKey;
 }
 
 /// The world in which the player's `levelMax`th level lies.
@@ -93,9 +94,8 @@ void UserData::ChangeHeart() {
 
 void UserData::ChangeHeartEvent() { SpendHeart(publicData.staminaEvent.stamina, publicData.staminaEvent.time_unheart); }
 
-void UserData::AddTimeBonus(int minutes, engine::Vec2 _pos) {
+void UserData::AddTimeBonus(int minutes, engine::Vec2) {
   publicData.timeunlimitheart = TimeStringIn(TimeLeft(publicData.timeunlimitheart) + std::chrono::minutes(minutes));
-  (void)_pos;
 }
 
 int UserData::GetNextLevelMax(int indexW) const {

@@ -13,8 +13,9 @@ namespace {
 using nlohmann::json;
 
 template <class T>
-concept SavedRecord = requires { T::kFieldNames; };
-
+concept SavedRecord = requires {
+  T::kFieldNames;
+};
 
 class Writer {
  public:

@@ -37,7 +37,7 @@ void RepairCustomers(ListCustomerData& customers) {
   CheckAddCustomer(customers);
   Clamp(customers.maxCustomer, ListCustomerData().maxCustomer, kLargestLineUp);
   const std::span known(customers.listCustomerDatas.data(), Tables().listBaseCustomer.size());
-  for (int id = 0; CustomerData& customer : known) {
+  for (int id = 0; CustomerData & customer : known) {
     customer.id = id++;
     ClampCount(customer.process);
     Clamp(customer.level, 0, kTopCustomerLevel);
@@ -45,7 +45,7 @@ void RepairCustomers(ListCustomerData& customers) {
 
   // With an empty line-up nobody would walk into a level.
   if (std::ranges::any_of(known, &CustomerData::selected)) return;
-  for (int places = customers.maxCustomer; CustomerData& customer : known) {
+  for (int places = customers.maxCustomer; CustomerData & customer : known) {
     if (Tables().listBaseCustomer[customer.id].piece_unlock != 0 || places-- <= 0) continue;
     customer.unlocked = customer.selected = true;
     customer.level = std::max(customer.level, 1);

@@ -87,7 +87,8 @@ void UserData::SaveData() {
 }
 
 void UserData::WriteRecords() {
-  ForEachStoredRecord([](const char* key, const auto& record) { platform::Store().SetString(key, ToJson(record)); }, *this);
+  ForEachStoredRecord([](const char* key, const auto& record) { platform::Store().SetString(key, ToJson(record)); },
+                      *this);
   platform::Store().Flush();
 }
 
@@ -99,7 +100,8 @@ void UserData::OnQuit() { SaveData(); }
 
 void UserData::OnSceneLeave() {
   // A step later, so that the save includes whatever the old scene settles on its way out.
-  CallAfter(0, [this] { WriteRecords(); }, {}, engine::Clock::kReal);
+  CallAfter(
+      0, [this] { WriteRecords(); }, {}, engine::Clock::kReal);
 }
 
 }  // namespace zaffrin

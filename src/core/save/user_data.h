@@ -73,8 +73,8 @@ class UserData : public engine::Component, public SaveDataUser {
   ListDataUpgrade dataUpgrade;
   ListDataOpen dataOpen;
 
-  int max_index_world = 0;     ///< The number of worlds.
-  bool useHeartEvent = false;  ///< An event's map is open, so a level costs an event heart.
+  int max_index_world = 0;      ///< The number of worlds.
+  bool useHeartEvent = false;   ///< An event's map is open, so a level costs an event heart.
   bool ReCheckKey2_32 = false;  ///< The map has recounted the keys in this run.
   TournamentState tournamentState = TournamentState::None;
 

@@ -4,7 +4,9 @@ namespace zaffrin {
 
 namespace {
 
-auto Find(auto& levels, std::string_view id) { return std::ranges::find(levels, id, &std::pair<std::string, int>::first); }
+auto Find(auto& levels, std::string_view id) {
+  return std::ranges::find(levels, id, &std::pair<std::string, int>::first);
+}
 
 }  // namespace
 

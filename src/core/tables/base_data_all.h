@@ -79,7 +79,7 @@ class BaseDataAll {
   /// Opens the game's fan page.
   static void LikeMe();
 
-  std::vector<BaseBooster> baseBoosters;                           ///< By reward kind.
+  std::vector<BaseBooster> baseBoosters;                            ///< By reward kind.
   std::map<std::string, BaseBooster, std::less<>> ListBaseBooster;  ///< By item name.
   std::vector<BaseCustomer> listBaseCustomer;
   std::vector<DataBaseWorldMap> listBaseDataWorldMap;

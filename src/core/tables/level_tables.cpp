@@ -57,7 +57,8 @@ BaseAutoUpgrade ReadPreset(TableRow& row) {
 
   preset.indexworld = std::max(restaurant->world, 0);
   for (const auto& food : restaurant->baseFoods) preset.autoUpgradeFood.push_back({&food, levels[food.id]});
-  for (const auto& kitchen : restaurant->baseKitchens) preset.autoUpgradeKitchen.push_back({&kitchen, levels[kitchen.id]});
+  for (const auto& kitchen : restaurant->baseKitchens)
+    preset.autoUpgradeKitchen.push_back({&kitchen, levels[kitchen.id]});
   for (const auto& space : restaurant->baseSpaces) preset.autoUpgradeSpace.push_back({&space, levels[space.id]});
   return preset;
 }
@@ -66,7 +67,8 @@ BaseAutoUpgrade ReadPreset(TableRow& row) {
 template <class Kind>
 void ReadMeasure(TableRow& row, std::string_view name, Kind& kind, int& amount) {
   const auto words = row.List<std::string>(name, 2);
-  if (!engine::Parse(words[0], kind) || !engine::Parse(words[1], amount)) row.Complain(name, "needs a kind and a number");
+  if (!engine::Parse(words[0], kind) || !engine::Parse(words[1], amount))
+    row.Complain(name, "needs a kind and a number");
 }
 
 std::vector<ListOderChar> ReadOrders(TableRow& row) {
@@ -157,7 +159,8 @@ const std::vector<ListBaseMap>& LevelFolder::Levels() const {
 }
 
 std::vector<std::string_view> EnumNames(BaseMap::TutorialName) {
-  return {"None", "Tut_Donut", "Tut_Event_love", "Tut_Candy", "Tut_Combo", "Tut_Burger", "Tut_Cupcake", "Tut_Donut2", "Tut_Donut1"};
+  return {"None",       "Tut_Donut",   "Tut_Event_love", "Tut_Candy", "Tut_Combo",
+          "Tut_Burger", "Tut_Cupcake", "Tut_Donut2",     "Tut_Donut1"};
 }
 
 }  // namespace zaffrin

@@ -28,7 +28,10 @@ struct EventData {
   DataEventGame dataEventGame;
   DataPackSale dataPackSale;
 
-  SAVED_FIELDS(dataEventMotherDay, dataEventFoodTruck, dataEventFoodCourt, dataEventPlaying, dataEventLove, dataPiggyBank, dataEvent420, dataWeekendSale, dataMonthSale, dataWelcomeSale, dataHalloween, dataTournament, dataBattlePass, dataX2Gem, dataEventGameSpin, dataEventGameSugar, dataEventGameRovuDelight, dataEventGame, dataPackSale)
+  SAVED_FIELDS(dataEventMotherDay, dataEventFoodTruck, dataEventFoodCourt, dataEventPlaying, dataEventLove,
+               dataPiggyBank, dataEvent420, dataWeekendSale, dataMonthSale, dataWelcomeSale, dataHalloween,
+               dataTournament, dataBattlePass, dataX2Gem, dataEventGameSpin, dataEventGameSugar,
+               dataEventGameRovuDelight, dataEventGame, dataPackSale)
 };
 
 }  // namespace zaffrin

@@ -23,7 +23,7 @@ struct DataEventMotherDay {
 /// One run of the food-truck event.
 struct DataEventFoodTruck {
   int levelIndex = 0;
-  int roundTruck = 0;  ///< The current truck's place in `listRoundTruck`.
+  int roundTruck = 0;               ///< The current truck's place in `listRoundTruck`.
   std::vector<int> listRoundTruck;  ///< This run's five trucks.
   bool isLose = false;
   bool buySale = false;
@@ -38,7 +38,7 @@ struct DataEventFoodTruck {
 struct DataEventFoodCourt {
   std::array<int, 3> levelIndex{};
   std::vector<int> listRoundFoodCourt;  ///< This run's three restaurants.
-  int countFoodCourt = 0;  ///< Levels won.
+  int countFoodCourt = 0;               ///< Levels won.
   bool buySale = false;
   bool showPopup = false;
   bool showintro = false;
@@ -47,7 +47,8 @@ struct DataEventFoodCourt {
   std::string timeStart;
   std::string timeEnd;
 
-  SAVED_FIELDS(levelIndex, listRoundFoodCourt, countFoodCourt, buySale, showPopup, showintro, getReward1, getReward2, timeStart, timeEnd)
+  SAVED_FIELDS(levelIndex, listRoundFoodCourt, countFoodCourt, buySale, showPopup, showintro, getReward1, getReward2,
+               timeStart, timeEnd)
 };
 
 /// The playing event: a chain of missions, each a level to win. -1 is no mission.
@@ -107,7 +108,8 @@ struct DataEventGameSpin {
   int nextTimeCanJackpot = 1000;
   std::vector<int> listJackPockCanopen;
 
-  SAVED_FIELDS(indexSpin, countWin, indexCountBuffWinJackPot, indexJackPot, countTimeNoJackPot, lastTimeIndexJackpot, nextTimeCanJackpot, listJackPockCanopen)
+  SAVED_FIELDS(indexSpin, countWin, indexCountBuffWinJackPot, indexJackPot, countTimeNoJackPot, lastTimeIndexJackpot,
+               nextTimeCanJackpot, listJackPockCanopen)
 };
 
 /// The weekly sugar deluxe.

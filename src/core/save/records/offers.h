@@ -15,7 +15,7 @@ struct DataPiggyBank {
   int minGem = 50;
   int maxGem = 65;
   int indexPiggyBank = 1;  ///< The offer's tier, 1 to 5.
-  int minRandom = 8;  ///< A win adds from this up to, but not including, `maxRandom`.
+  int minRandom = 8;       ///< A win adds from this up to, but not including, `maxRandom`.
   int maxRandom = 11;
   bool isFull = false;
   bool endPiggyBank = false;
@@ -25,7 +25,8 @@ struct DataPiggyBank {
   std::string timeReturn;
   bool isShowPopup = false;
 
-  SAVED_FIELDS(countGem, minGem, maxGem, indexPiggyBank, minRandom, maxRandom, isFull, endPiggyBank, countNotBuy, timeStart, timeEnd, timeReturn, isShowPopup)
+  SAVED_FIELDS(countGem, minGem, maxGem, indexPiggyBank, minRandom, maxRandom, isFull, endPiggyBank, countNotBuy,
+               timeStart, timeEnd, timeReturn, isShowPopup)
 };
 
 /// The weekend sale.

@@ -14,7 +14,7 @@ inline constexpr int kMaxHearts = 5;
 
 /// Welcome gifts and first-time hints, added to the save in data version 1.46.
 struct NewData1_46 {
-  int welcome = 0;  ///< The last world whose welcome gift was handled.
+  int welcome = 0;         ///< The last world whose welcome gift was handled.
   int buyWelcomeSale = 0;  ///< The last world whose welcome sale was bought.
   bool shareFB = false;
   int tutfirstcombo = 0;
@@ -51,7 +51,8 @@ struct CheckDayUserLogin {
   std::string time14DayLogin;
   std::string time30DayLogin;
 
-  SAVED_FIELDS(User3D, User7D, User14D, User30D, timeFirstPlayGame, time3DayLogin, time7DayLogin, time14DayLogin, time30DayLogin)
+  SAVED_FIELDS(User3D, User7D, User14D, User30D, timeFirstPlayGame, time3DayLogin, time7DayLogin, time14DayLogin,
+               time30DayLogin)
 };
 
 /// The cupcake factory's figures by factory level. A save keeps the figures that it was made with.
@@ -92,20 +93,20 @@ struct PublicData {
   std::vector<int> Item;  ///< By item slot.
   std::vector<int> Coin;  ///< By world.
   int Gem = 0;
-  int GemEarn = 0;  ///< Gems ever gained.
-  int countAdsGem = 0;  ///< Steps taken on the free-gem ladder.
+  int GemEarn = 0;       ///< Gems ever gained.
+  int countAdsGem = 0;   ///< Steps taken on the free-gem ladder.
   int countAdsSpin = 0;  ///< Ticket ads watched today.
   int countAdsGemWatched = 0;
-  int countAdsForce = 0;  ///< Interstitials ever shown.
+  int countAdsForce = 0;   ///< Interstitials ever shown.
   int countAdsx2Coin = 0;  ///< Double-coin ads left today.
   std::string timeAdsx2Coin;
-  std::string timeAdsItem;  ///< When the map next offers a free item.
+  std::string timeAdsItem;       ///< When the map next offers a free item.
   int countAdsItemGamePlay = 0;  ///< Rescue ads left today.
   std::string timeAdsGem;
   int levelcupcake = 0;
-  std::string timecupcake;  ///< The next free collect.
+  std::string timecupcake;       ///< The next free collect.
   std::string timeunlimitheart;  ///< The end of unlimited hearts.
-  std::string timeunheart;  ///< When the next heart comes back. Empty means that hearts are full.
+  std::string timeunheart;       ///< When the next heart comes back. Empty means that hearts are full.
   int heart = 0;
   int spin_no_reset = 0;
   int spin = 0;  ///< Spins since the slot machine's top reward.
@@ -113,7 +114,7 @@ struct PublicData {
   bool get_customer_spin = false;
   std::string timedailybonus;
   int getcustomer = 0;  ///< The state of the daily bonus's customer reward.
-  int day = 0;  ///< Of the daily bonus, 0 to 6.
+  int day = 0;          ///< Of the daily bonus, 0 to 6.
   int selectworld = 0;
   int indexavatar = 0;
   int removeads = 0;
@@ -121,7 +122,7 @@ struct PublicData {
   int buy_startpack = 0;
   int showBigSale = 0;
   Tutorial tutorial;
-  std::vector<int> firstcollect;  ///< 1 for each booster gift taken from the first map.
+  std::vector<int> firstcollect;               ///< 1 for each booster gift taken from the first map.
   std::vector<DataLevelSaveString> datalevel;  ///< This and the next three: one for each world entered.
   std::vector<StructListLevelExtra> dataExtra;
   std::vector<ListDataUpgradeString> dataUpgrade;
@@ -134,7 +135,14 @@ struct PublicData {
   std::string timeLogin;  ///< The next daily reset.
   Avatar newAvatar;
 
-  SAVED_FIELDS(userID, idDevice, levelMax, star, idApple, playerName, muteSound, muteMusic, currentLanguage, rateInGame, likeFanPage, feedbackFB, loginFB, Item, Coin, Gem, GemEarn, countAdsGem, countAdsSpin, countAdsGemWatched, countAdsForce, countAdsx2Coin, timeAdsx2Coin, timeAdsItem, countAdsItemGamePlay, timeAdsGem, levelcupcake, timecupcake, timeunlimitheart, timeunheart, heart, spin_no_reset, spin, buy_ticket_pack, get_customer_spin, timedailybonus, getcustomer, day, selectworld, indexavatar, removeads, used_iap, buy_startpack, showBigSale, tutorial, firstcollect, datalevel, dataExtra, dataUpgrade, dataOpen, newData1_46, checkNewUser, staminaEvent, checkDayUserLogin, newCupcake, timeLogin, newAvatar)
+  SAVED_FIELDS(userID, idDevice, levelMax, star, idApple, playerName, muteSound, muteMusic, currentLanguage, rateInGame,
+               likeFanPage, feedbackFB, loginFB, Item, Coin, Gem, GemEarn, countAdsGem, countAdsSpin,
+               countAdsGemWatched, countAdsForce, countAdsx2Coin, timeAdsx2Coin, timeAdsItem, countAdsItemGamePlay,
+               timeAdsGem, levelcupcake, timecupcake, timeunlimitheart, timeunheart, heart, spin_no_reset, spin,
+               buy_ticket_pack, get_customer_spin, timedailybonus, getcustomer, day, selectworld, indexavatar,
+               removeads, used_iap, buy_startpack, showBigSale, tutorial, firstcollect, datalevel, dataExtra,
+               dataUpgrade, dataOpen, newData1_46, checkNewUser, staminaEvent, checkDayUserLogin, newCupcake, timeLogin,
+               newAvatar)
 };
 
 }  // namespace zaffrin

@@ -5,9 +5,9 @@
 
 /// Lists a record's saved fields. Their names and order are the JSON that is stored and sent to the server, so a
 /// field is never renamed or moved.
-#define SAVED_FIELDS(...)                                   \
-  static constexpr const char* kFieldNames = #__VA_ARGS__;  \
-  void VisitFields(auto&& visit) { visit(__VA_ARGS__); }    \
+#define SAVED_FIELDS(...)                                  \
+  static constexpr const char* kFieldNames = #__VA_ARGS__; \
+  void VisitFields(auto&& visit) { visit(__VA_ARGS__); }   \
   void VisitFields(auto&& visit) const { visit(__VA_ARGS__); }
 
 namespace zaffrin {

@@ -8,9 +8,9 @@ namespace zaffrin {
 struct Tutorial {
   int firstlike = 0;
   int opencakecup = 0;
-  int tutorial = 0;  ///< The first lessons. While 0, Play starts level 1 instead of the map.
-  int choilientiep = 0;  ///< Levels played in a row.
-  int thualientiep = 0;  ///< Levels lost in a row.
+  int tutorial = 0;         ///< The first lessons. While 0, Play starts level 1 instead of the map.
+  int choilientiep = 0;     ///< Levels played in a row.
+  int thualientiep = 0;     ///< Levels lost in a row.
   int recomendUpgrade = 0;  ///< Counts towards the next advice to upgrade.
   int fisrtturupgradelose = 0;
   int firstlogin = 0;
@@ -28,7 +28,7 @@ struct Tutorial {
   int firstfirescenes = 0;
   int firstpause = 0;
   int tutoriallevel5 = 0;
-  int welcomeRome = 0;  ///< Only old saves set it.
+  int welcomeRome = 0;   ///< Only old saves set it.
   int welcomeTokyo = 0;  ///< Only old saves set it.
   int tut_slotmachine = 0;
   int show_popup_motherday = 0;
@@ -52,7 +52,13 @@ struct Tutorial {
   int firsttimeendgame1 = 0;
   int firsttimeendgame2 = 0;
 
-  SAVED_FIELDS(firstlike, opencakecup, tutorial, choilientiep, thualientiep, recomendUpgrade, fisrtturupgradelose, firstlogin, tutx2coin, tutorialevent1, firstleveltime, tut_candy, tut_cupcake, tut_combo, tutorial2, countnotfire, tutorialfire, firsttrashscenes, firstangryscenes, firstfirescenes, firstpause, tutoriallevel5, welcomeRome, welcomeTokyo, tut_slotmachine, show_popup_motherday, turotiralboost0, turotiralboost1, turotiralboost2, turotiralboost3, turotiralboost4, TutShopCustomer, firstopenshop, Firstuseitem, Firstuseitemx2, Firstuseitemcombo, Firstuseitemauto, Firstuseiteminstant, openRes2, end_ads_gem_7, firstkey1, firstkey2, firsttimeendgame0, firsttimeendgame1, firsttimeendgame2)
+  SAVED_FIELDS(firstlike, opencakecup, tutorial, choilientiep, thualientiep, recomendUpgrade, fisrtturupgradelose,
+               firstlogin, tutx2coin, tutorialevent1, firstleveltime, tut_candy, tut_cupcake, tut_combo, tutorial2,
+               countnotfire, tutorialfire, firsttrashscenes, firstangryscenes, firstfirescenes, firstpause,
+               tutoriallevel5, welcomeRome, welcomeTokyo, tut_slotmachine, show_popup_motherday, turotiralboost0,
+               turotiralboost1, turotiralboost2, turotiralboost3, turotiralboost4, TutShopCustomer, firstopenshop,
+               Firstuseitem, Firstuseitemx2, Firstuseitemcombo, Firstuseitemauto, Firstuseiteminstant, openRes2,
+               end_ads_gem_7, firstkey1, firstkey2, firsttimeendgame0, firsttimeendgame1, firsttimeendgame2)
 };
 
 }  // namespace zaffrin
