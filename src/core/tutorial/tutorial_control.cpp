@@ -1,0 +1,111 @@
+#include "core/tutorial/tutorial_control.h"
+
+namespace zaffrin {
+namespace {
+
+constexpr double kDoubleTapSeconds = 0.35;
+/// The rescue offer says this itself.
+constexpr char kUnspoken[] = "You can use the item to continue playing.";
+
+enum class Target { kNone, kSpotlight, kAnywhere, kDoubleTap };
+
+struct ModeLook {
+  Target target;
+  bool darkens;
+  bool catchesOutside = true;
+};
+
+/// By TapMode.
+constexpr ModeLook kModes[] = {
+    {Target::kAnywhere, false}, {Target::kSpotlight, true}, {Target::kAnywhere, true},   {Target::kAnywhere, true},
+    {Target::kDoubleTap, true}, {Target::kNone, false},     {Target::kSpotlight, false}, {Target::kSpotlight, false, false},
+};
+
+const ModeLook& LookOf(TapMode mode) {
+  const auto index = static_cast<size_t>(mode);
+  return kModes[index < std::size(kModes) ? index : static_cast<size_t>(TapMode::kDoubleTap)];
+}
+
+/// Takes a copy, because the action usually arms the next step.
+void Run(engine::Action action) {
+  if (action) action();
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(TutorialControl) {
+  FIELD(txtTu);
+  FIELD(bubble_);
+  FIELD(trs);
+  FIELD(trs1);
+  FIELD(trsChar);
+  FIELD(handObj);
+  FIELD(fullren);
+  FIELD(fullsize);
+  FIELD(outside);
+  FIELD(btnFullnoRender);
+  FIELD(btn);
+  FIELD(doubleClick);
+  FIELD(anim);
+  FIELD(handAnim);
+  FIELD(animChar);
+  HANDLER(ClickButton);
+  HANDLER(ClickButtonOutSide);
+  HANDLER(DoubleClick);
+}
+
+void TutorialControl::Init(TutorialStep step) {
+  SetActive(true);
+  actionT = std::move(step.action);
+  actionOutSide = std::move(step.outside);
+  countClickOutSide = step.countClick;
+  engine::SetTimeScale(step.timeScale);
+
+  const ModeLook& mode = LookOf(step.isFull);
+  step.spot.Fit(*trs);
+  step.spot1.Fit(*trs1);
+  (mode.target == Target::kSpotlight ? step.spot : Spotlight()).Fit(*btn);
+  (mode.target == Target::kDoubleTap ? step.spot : Spotlight()).Fit(*doubleClick);
+  btnFullnoRender->SetActive(mode.target == Target::kAnywhere);
+  outside->SetActive(mode.catchesOutside);
+  if (mode.target != Target::kDoubleTap) fullsize->SetBlocks(mode.catchesOutside);
+  fullren->SetActive(mode.darkens);
+
+  ShowBubble(step);
+  ShowHand(step, mode.target == Target::kDoubleTap ? "handdouble" : "handTur");
+  anim->Play("initTur");
+}
+
+void TutorialControl::ShowBubble(const TutorialStep& step) {
+  bubble_->SetActive(!step.txt.empty() && step.txt != kUnspoken);
+  if (!bubble_->activeSelf()) return;
+  txtTu->SetText(step.txt);
+  PlaceClearOf(*bubble_, step.posChar, {trs.get(), trs1.get()});
+  trsChar->SetScale({step.rotationChar ? -1.f : 1.f, 1});
+  animChar->Play("tutorialCharr");
+}
+
+void TutorialControl::ShowHand(const TutorialStep& step, std::string_view clip) {
+  handObj->SetActive(step.isHand);
+  if (!step.isHand) return;
+  handObj->SetWorldPosition(step.spot.pos);
+  if (step.rotationHand) handObj->SetScale({-1, 1});
+  handAnim->Play(clip);
+}
+
+void TutorialControl::ClickButton() { Run(actionT); }
+
+void TutorialControl::ClickButtonOutSide() {
+  if (--countClickOutSide <= 0) Run(actionOutSide);
+}
+
+void TutorialControl::DoubleClick() {
+  if (!timeDouble || *timeDouble < engine::GameTime() - kDoubleTapSeconds) {
+    timeDouble = engine::GameTime();
+    return;
+  }
+  timeDouble.reset();
+  Run(actionT);
+}
+
+}  // namespace zaffrin
