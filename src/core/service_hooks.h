@@ -36,6 +36,8 @@ class Interstitials {
   virtual void ShowAdsInter(engine::Action done, std::string placement, bool skip) = 0;
   /// Whether the tuning asks for one when the start screen's Play is tapped.
   virtual bool WantedOnPlay() const = 0;
+  /// Whether the rewarded ad that has just failed was there, but the player closed it.
+  virtual bool ClosedByPlayer() const = 0;
 
  protected:
   ~Interstitials() = default;

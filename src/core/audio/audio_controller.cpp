@@ -39,7 +39,7 @@ void AudioController::ChangeAudioBg(int index) {
 }
 
 void AudioController::ApplyMutes() {
-  const PublicData& player = UserData::instance->publicData;
+  const PublicData& player = Player();
   engine::SetMasterVolume(player.muteSound ? 0 : 1);
   audioBG->SetVolume(player.muteMusic ? 0 : 1);
 }

@@ -106,7 +106,7 @@ class RandomAnimCustomer : public engine::Component {
   void OnEnable() override {
     engine::Ref<engine::Animator> figure = skeletonGraphic;
     for (int i = 0; !skeletonGraphic && i < std::ssize(new_world_character); ++i) {
-      const bool chosen = i == UserData::instance->publicData.selectworld - 1;
+      const bool chosen = i == Player().selectworld - 1;
       if (chosen) figure = new_world_character[i];
       new_world_character[i]->SetActive(chosen);
     }

@@ -12,8 +12,8 @@ class ChangeSpriteGold : public engine::Component {
 
  private:
   void OnEnable() override {
-    const int world = UserData::instance->publicData.selectworld;
-    img->SetSprite(BaseDataAll::instance->baseGold[world].sprImg_coin.at(index));
+    const int world = Player().selectworld;
+    img->SetSprite(Tables().baseGold[world].sprImg_coin.at(index));
   }
 
   engine::Ref<engine::Image> img;

@@ -24,14 +24,14 @@ void Add(int& balance, int amount) {
 }
 
 void CreditCustomer(const Reward& reward) {
-  CustomerData& customer = UserData::instance->dataCustomer.listCustomerDatas.at(reward.customer);
+  CustomerData& customer = User().dataCustomer.listCustomerDatas.at(reward.customer);
   if (reward.kind == ItemPiece) return Add(customer.process, reward.amount);
   customer.unlocked = true;
-  Add(customer.process, BaseDataAll::instance->listBaseCustomer[reward.customer].piece_unlock);
+  Add(customer.process, Tables().listBaseCustomer[reward.customer].piece_unlock);
 }
 
 void CreditPlayer(const Reward& reward) {
-  PublicData& player = UserData::instance->publicData;
+  PublicData& player = Player();
   switch (reward.kind) {
     case ItemGem: return Add(player.Gem, reward.amount);
     case ItemCoin: return Add(player.Coin.at(player.selectworld), reward.amount);

@@ -50,7 +50,7 @@ void OpenBox::InitObject(int indexBox, Rewards rewards, std::string nameObj) {
   nameBox = std::move(nameObj);
   rewards_.resize(isCharacter() ? 1 : std::min(rewards_.size(), listITemBox.size()));
 
-  const auto& customers = BaseDataAll::instance->listBaseCustomer;
+  const auto& customers = Tables().listBaseCustomer;
   for (Reward& reward : rewards_) {
     if (reward.IsOfCustomer() && reward.customer == kNoCustomer) {
       reward.customer = platform::RandomInt(0, kCustomerDraws) % static_cast<int>(customers.size());
@@ -65,7 +65,7 @@ void OpenBox::InitObject(int indexBox, Rewards rewards, std::string nameObj) {
   }
   if (isCharacter()) {
     CharacterReward->SetSkin(customers[rewards_.front().customer].skin);
-    txtNameChar->SetText(customers[rewards_.front().customer].nameCustomer);
+    txtNameChar->SetKey(customers[rewards_.front().customer].nameCustomer);
   }
   imgBox0->SetSprite(sprBox0.at(indexBox));
   imgBox1->SetSprite(sprBox1.at(indexBox));

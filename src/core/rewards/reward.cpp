@@ -40,8 +40,8 @@ bool Parse(std::string_view text, Reward& reward, const engine::Binding&) {
 int KindOfFlyIcon(int flyIcon) { return kKindsOfFlyIcons[flyIcon]; }
 
 engine::Sprite IconOf(const Reward& reward) {
-  const BaseDataAll& tables = *BaseDataAll::instance;
-  if (reward.kind == ItemCoin) return tables.baseGold[UserData::instance->publicData.selectworld].sprImg_coin.front();
+  const BaseDataAll& tables = Tables();
+  if (reward.kind == ItemCoin) return tables.baseGold[Player().selectworld].sprImg_coin.front();
   if (!reward.IsOfCustomer()) return tables.baseBoosters[reward.kind]._sprite;
   if (reward.customer == kNoCustomer) return tables.baseBoosters[ItemCustomer]._sprite;
   return tables.listBaseCustomer[reward.customer].avaShop;

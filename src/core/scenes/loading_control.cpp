@@ -36,8 +36,8 @@ std::optional<int> TrackOf(std::string_view scene) {
 }
 
 void EnterWorld(int world) {
-  if (world == std::ssize(UserData::instance->publicData.datalevel)) UserData::instance->CreatDataNewWorld(world);
-  BaseDataAll::instance->CreatDataUpgrade(world);
+  if (world == std::ssize(Player().datalevel)) User().CreatDataNewWorld(world);
+  BaseDataAll::CreatDataUpgrade(world);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ engine::Routine LoadingControl::llll() {
 }
 
 std::string WorldMapScene() {
-  return StringData::SelectMapScene + std::to_string(UserData::instance->publicData.selectworld);
+  return StringData::SelectMapScene + std::to_string(Player().selectworld);
 }
 
 }  // namespace zaffrin

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/popups/popup_stack.h"
+#include "core/service_hooks.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -27,6 +28,7 @@ ENGINE_DESCRIBE(NoAdsControl) {
 }
 
 void NoAdsControl::Init() {
+  if (Interstitials::current && Interstitials::current->ClosedByPlayer()) return;
   Show(*this);
   node().SetInteractive(true);
   anim->Play("popupselectlevel");

@@ -4,8 +4,7 @@
 #include "core/scenes/data_play_scenes.h"
 #include "core/scenes/loading_control.h"
 #include "core/service_hooks.h"
-#include "platform/device.h"
-#include "platform/settings.h"
+#include "core/tables/base_data_all.h"
 
 namespace zaffrin {
 
@@ -32,7 +31,7 @@ void DataLevelControl::Play() {
 
 void DataLevelControl::LoadeSLLM() {
   SceneHandOver& handOver = *DataPlayScenes;
-  handOver.indexTur = UserData::instance->publicData.tutorial.tutorial;
+  handOver.indexTur = Player().tutorial.tutorial;
   if (handOver.indexTur != 0) return LoadingControl::instance->Loading(WorldMapScene());
 
   handOver.level = 0;
@@ -44,6 +43,6 @@ void DataLevelControl::LoadeSLLM() {
   LoadingControl::instance->FirstLoading();
 }
 
-void DataLevelControl::LikeMe() { platform::Device().OpenLink(platform::Settings().Text(platform::Setting::FanPageUrl)); }
+void DataLevelControl::LikeMe() { BaseDataAll::LikeMe(); }
 
 }  // namespace zaffrin

@@ -16,7 +16,7 @@ ENGINE_DESCRIBE(ChooseLanguage) {
   HANDLER(Close);
 }
 
-void ChooseLanguage::OnEnable() { chooseBtn(UserData::instance->publicData.currentLanguage); }
+void ChooseLanguage::OnEnable() { chooseBtn(Player().currentLanguage); }
 
 void ChooseLanguage::chooseBtn(int index) {
   for (int i = 0; i < std::ssize(imgBtn); ++i) {
@@ -28,7 +28,7 @@ void ChooseLanguage::chooseBtn(int index) {
 void ChooseLanguage::choose(int index) {
   CustomLocalization::SetLanguage(index);
   chooseBtn(index);
-  UserData::instance->publicData.currentLanguage = index;
+  Player().currentLanguage = index;
   LoadingControl::instance->Loading(WorldMapScene());
 }
 

@@ -23,13 +23,13 @@ ENGINE_DESCRIBE(Languagemanager) {}
 void Languagemanager::OnCreate() {
   if (!platform::Store().HasKey(kChosenOnce)) {
     platform::Store().SetInt(kChosenOnce, 1);
-    UserData::instance->publicData.currentLanguage = DeviceLanguage();
+    Player().currentLanguage = DeviceLanguage();
   }
   FollowSave();
 }
 
 void Languagemanager::FollowSave() {
-  CustomLocalization::SetLanguage(UserData::instance->publicData.currentLanguage);
+  CustomLocalization::SetLanguage(Player().currentLanguage);
   // A saved index that names no language leaves the choice to the local store.
   CustomLocalization::language();
 }
