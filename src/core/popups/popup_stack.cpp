@@ -47,7 +47,7 @@ void PopupStack::Add(engine::Node& popup, engine::Action back, bool opened) {
 }
 
 void PopupStack::Close(engine::Node& popup) {
-  const bool leaving = std::ranges::count(closing_, engine::Ref(&popup), &Closing::popup) > 0;
+  const bool leaving = std::ranges::count(closing_, engine::Ref<engine::Node>(&popup), &Closing::popup) > 0;
   Drop(popup);
   if (leaving || !popup.activeSelf()) return;
   AudioController::instance->BackButton();

@@ -134,7 +134,8 @@ void OpenBox::Restart() {
   SetActive(false);
   if (nameBox == kBoxLeadingToMap) {
     // The level's results have stopped the game clock.
-    CallAfter(kLeaveSeconds, [] { LoadingControl::instance->Loading(WorldMapScene(), true); }, {}, engine::Clock::kReal);
+    CallAfter(
+        kLeaveSeconds, [] { LoadingControl::instance->Loading(WorldMapScene(), true); }, {}, engine::Clock::kReal);
   } else if (SceneHub::current) {
     SceneHub::current->AfterRewardBox(nameBox);
   }

@@ -9,13 +9,14 @@ namespace {
 using namespace StringData;
 
 constexpr std::string_view kKindNames[] = {
-    "customer", "time",   "burn_proofer", "price_doubler", "crazy_combo", "instant_cook", "auto_serving", "second_chance",
-    "candy",    "ticket", "cupcake",      "flower",        "gem",         "coin",         "hearts",       "piece", "character"};
+    "customer",     "time",          "burn_proofer", "price_doubler", "crazy_combo", "instant_cook",
+    "auto_serving", "second_chance", "candy",        "ticket",        "cupcake",     "flower",
+    "gem",          "coin",          "hearts",       "piece",         "character"};
 
-constexpr int kKindsOfFlyIcons[] = {ItemGem,        ItemCoin,      ItemSecondChange, ItemCustomer,
-                                    ItemAdd30s,     ItemBurnProofer, ItemCrazyCombo, ItemCandyRain,
-                                    ItemInstaCook,  Itemx2Coin,    ItemAutoServe,    ItemCupCake,
-                                    ItemInfinitHeart, ItemTicket,  kRewardCharacter, ItemFlower};
+constexpr int kKindsOfFlyIcons[] = {ItemGem,          ItemCoin,        ItemSecondChange, ItemCustomer,
+                                    ItemAdd30s,       ItemBurnProofer, ItemCrazyCombo,   ItemCandyRain,
+                                    ItemInstaCook,    Itemx2Coin,      ItemAutoServe,    ItemCupCake,
+                                    ItemInfinitHeart, ItemTicket,      kRewardCharacter, ItemFlower};
 
 constexpr int kMinutesPerHour = 60;
 

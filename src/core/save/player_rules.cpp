@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rewards/grant.h"
 #include "core/save/save_hooks.h"
 #include "core/save/user_data.h"
 #include "core/tables/base_data_all.h"
@@ -94,8 +95,8 @@ void UserData::ChangeHeart() {
 
 void UserData::ChangeHeartEvent() { SpendHeart(publicData.staminaEvent.stamina, publicData.staminaEvent.time_unheart); }
 
-void UserData::AddTimeBonus(int minutes, engine::Vec2) {
-  publicData.timeunlimitheart = TimeStringIn(TimeLeft(publicData.timeunlimitheart) + std::chrono::minutes(minutes));
+void UserData::AddTimeBonus(int minutes, engine::Vec2 _pos) {
+  Grant({StringData::ItemInfinitHeart, minutes}, {.from = _pos});
 }
 
 int UserData::GetNextLevelMax(int indexW) const {

@@ -1,10 +1,12 @@
 #include "core/save/user_data.h"
 
+#include "core/rewards/owed.h"
 #include "core/save/first_run.h"
 #include "core/save/record_json.h"
 #include "core/save/save_hooks.h"
 #include "core/save/save_repair.h"
 #include "core/save/store_keys.h"
+#include "core/start/loading_bar.h"
 #include "core/tables/base_data_all.h"
 #include "core/tables/string_data.h"
 #include "engine/scene.h"
@@ -40,6 +42,7 @@ void UserData::OnCreate() {
     platform::Store().SetInt(kFirstLoadKey, 1);
     FinishLoadingSoon();
   }
+  if (CahngeTimeScale::instance) CahngeTimeScale::instance->RunLoading();
 }
 
 bool UserData::LoadDataFromDevice() {
@@ -74,7 +77,9 @@ void UserData::FinishLoadingSoon() {
   CallAfter(kLoadingSeconds, [] { BaseDataAll::DelayCreatDataUpgrade(true); });
 }
 
-void UserData::ShowSPl() {}
+void UserData::ShowSPl() {
+  if (CahngeTimeScale::instance) CahngeTimeScale::instance->Finish();
+}
 
 void UserData::Replace(SaveDataUser save) {
   static_cast<SaveDataUser&>(*this) = std::move(save);
@@ -87,6 +92,7 @@ void UserData::SaveData() {
 }
 
 void UserData::WriteRecords() {
+  SettleOwedRewards();
   ForEachStoredRecord([](const char* key, const auto& record) { platform::Store().SetString(key, ToJson(record)); },
                       *this);
   platform::Store().Flush();
@@ -99,6 +105,7 @@ void UserData::OnPause(bool paused) {
 void UserData::OnQuit() { SaveData(); }
 
 void UserData::OnSceneLeave() {
+  SettleOwedRewards();
   // A step later, so that the save includes whatever the old scene settles on its way out.
   CallAfter(
       0, [this] { WriteRecords(); }, {}, engine::Clock::kReal);

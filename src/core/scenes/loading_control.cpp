@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/audio/audio_controller.h"
-#include "core/rewards/owed.h"
 #include "core/save/user_data.h"
 #include "core/service_hooks.h"
 #include "core/tables/base_data_all.h"
@@ -85,7 +84,6 @@ engine::Routine LoadingControl::llll() {
   // The old scene still runs, and may stop the game clock again. That must neither stall nor outlive the switch.
   co_await engine::RealSeconds(kClosedSeconds);
   engine::SetTimeScale(1);
-  SettleOwedRewards();
   switching_ = false;
   if (engine::HasScene(nameScenes)) {
     engine::LoadScene(nameScenes);
@@ -98,8 +96,6 @@ engine::Routine LoadingControl::llll() {
   anim->Play("out");
 }
 
-std::string WorldMapScene() {
-  return StringData::SelectMapScene + std::to_string(Player().selectworld);
-}
+std::string WorldMapScene() { return StringData::SelectMapScene + std::to_string(Player().selectworld); }
 
 }  // namespace zaffrin

@@ -7,7 +7,7 @@ class ChangeTextVersion : public engine::Component {
   ENGINE_COMPONENT(ChangeTextVersion);
 
  private:
-  void OnStart() override { txtVersion->SetText(ZAFFRIN_VERSION); }
+  void OnStart() override { txtVersion->SetText(VERSION); }
 
   engine::Ref<engine::Text> txtVersion;
 };

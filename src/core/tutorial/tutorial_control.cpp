@@ -17,8 +17,9 @@ struct ModeLook {
 
 /// By TapMode.
 constexpr ModeLook kModes[] = {
-    {Target::kAnywhere, false}, {Target::kSpotlight, true}, {Target::kAnywhere, true},   {Target::kAnywhere, true},
-    {Target::kDoubleTap, true}, {Target::kNone, false},     {Target::kSpotlight, false}, {Target::kSpotlight, false, false},
+    {Target::kAnywhere, false},  {Target::kSpotlight, true},         {Target::kAnywhere, true},
+    {Target::kAnywhere, true},   {Target::kDoubleTap, true},         {Target::kNone, false},
+    {Target::kSpotlight, false}, {Target::kSpotlight, false, false},
 };
 
 const ModeLook& LookOf(TapMode mode) {
