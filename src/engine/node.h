@@ -108,6 +108,8 @@ class Node final : public Object {
   float rotation() const { return rotation_; }
   void SetRotation(float degrees) { rotation_ = degrees; }
   Vec2 Size() const;
+  /// The size without the content's say: an automatic side is 0.
+  Vec2 GivenSize() const;
   void SetSize(Vec2 size);
   const Extent& extent() const { return size_; }
   /// The node's rectangle around its own origin.
@@ -172,6 +174,7 @@ class Node final : public Object {
   Anchor pivot_;
   bool floating_ = false;
   Layout* layout_ = nullptr;  // this node's own component, when it arranges its children
+  Vec2 room_{1, 1};  // the scale that the file gave, which is what layouts leave room for
   Vec2 place_;                // where the parent's layout has put this node
 
   float alpha_ = 1;

@@ -11,7 +11,7 @@ class Control : public Component {
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
-  Rect HitBox() const { return node().Box().Grown(pad_); }
+  Rect HitBox() const;
   /// The calls that using it makes, as the driver names them.
   virtual std::vector<const Handler*> Handlers() const { return {}; }
 

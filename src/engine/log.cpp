@@ -1,0 +1,28 @@
+#include "engine/log.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::vector<std::string> problems;
+
+}  // namespace
+
+void WriteLog(Severity severity, std::string_view line) {
+  spdlog::log(severity == Severity::kError ? spdlog::level::err : spdlog::level::info, line);
+}
+
+void ReportProblem(Source where, std::string_view what) {
+  std::string problem = where.file.empty() ? std::string(what) : fmt::format("{}:{}: {}", where.file, where.line, what);
+  if (std::ranges::find(problems, problem) == problems.end()) problems.push_back(std::move(problem));
+}
+
+std::vector<std::string> TakeProblems() { return std::exchange(problems, {}); }
+
+bool HasProblems() { return !problems.empty(); }
+
+}  // namespace engine
