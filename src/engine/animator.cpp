@@ -57,7 +57,8 @@ void Animator::OnBound() {
   for (const auto& clip : clips_) {
     if (play_.empty() && clip->is_default) play_ = clip->name;
     if (FindClip(clip->name) != clip.get()) continue;
-    if (!clip->next.empty() && !Has(clip->next)) fault(clip->source, fmt::format("there is no clip \"{}\"", clip->next));
+    if (!clip->next.empty() && !Has(clip->next))
+      fault(clip->source, fmt::format("there is no clip \"{}\"", clip->next));
     for (const Track& track : clip->tracks) {
       if (track.optional || !TargetsOf(track, node()).empty()) continue;
       fault(track.source, fmt::format("there is no node \"{}\" that this track can move", track.path));
@@ -129,7 +130,8 @@ void Animator::ShowPose() {
 /// False when an event has changed the clip.
 bool Animator::FireEvents() {
   const int play = plays_;
-  while (play == plays_ && next_event_ < current_->events.size() && Reached(time_, current_->events[next_event_].time)) {
+  while (play == plays_ && next_event_ < current_->events.size() &&
+         Reached(time_, current_->events[next_event_].time)) {
     const ClipEvent& event = current_->events[next_event_++];
     PlaySound(event.sound);
     const CallText call(event.call);

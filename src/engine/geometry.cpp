@@ -19,8 +19,8 @@ Affine Affine::Inverse() const {
 
 Rect Affine::Bounds(const Rect& rect) const {
   const Vec2 size = rect.Size();
-  return Rect::Around((*this)(rect.Centre()),
-                      {std::abs(x.x) * size.x + std::abs(y.x) * size.y, std::abs(x.y) * size.x + std::abs(y.y) * size.y});
+  return Rect::Around((*this)(rect.Centre()), {std::abs(x.x) * size.x + std::abs(y.x) * size.y,
+                                               std::abs(x.y) * size.x + std::abs(y.y) * size.y});
 }
 
 }  // namespace engine

@@ -41,7 +41,8 @@ std::vector<Target> ShownControls() {
   std::vector<Target> targets;
   for (const HitList::Entry& entry : hits.entries()) {
     if (Control* control = entry.node->Get<Control>()) {
-      targets.push_back({control, Reach(hits, entry), (CanvasToWindow(world().screen) * entry.shown.to_canvas).Bounds(entry.box)});
+      targets.push_back(
+          {control, Reach(hits, entry), (CanvasToWindow(world().screen) * entry.shown.to_canvas).Bounds(entry.box)});
     }
   }
   std::ranges::reverse(targets);

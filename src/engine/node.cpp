@@ -84,7 +84,9 @@ Node* Node::Find(std::string_view path) {
   return found.empty() ? nullptr : found.front();
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
@@ -148,14 +150,17 @@ void Node::SetActive(bool active) {
 bool Node::Send(std::string_view handler, std::string_view argument) {
   bool handled = false;
   for (const auto& component : components_) {
-    if (const Method* method = component->schema().FindMethod(handler)) handled |= method->call(component.get(), argument);
+    if (const Method* method = component->schema().FindMethod(handler))
+      handled |= method->call(component.get(), argument);
   }
   return handled;
 }
 
 Vec2 Node::WorldPosition() const { return parent_ ? parent_->ToCanvas()(Origin() + pos_) / kPixelsPerUnit : Vec2{}; }
 
-void Node::SetWorldPosition(Vec2 position) { pos_ = parent_->ToCanvas().Inverse()(position * kPixelsPerUnit) - Origin(); }
+void Node::SetWorldPosition(Vec2 position) {
+  pos_ = parent_->ToCanvas().Inverse()(position * kPixelsPerUnit) - Origin();
+}
 
 Vec2 Node::Origin() const {
   if (parent_ && parent_->layout_ && !floating_) {

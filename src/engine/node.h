@@ -174,7 +174,7 @@ class Node final : public Object {
   Anchor pivot_;
   bool floating_ = false;
   Layout* layout_ = nullptr;  // this node's own component, when it arranges its children
-  Vec2 room_{1, 1};  // the scale that the file gave, which is what layouts leave room for
+  Vec2 room_{1, 1};           // the scale that the file gave, which is what layouts leave room for
   Vec2 place_;                // where the parent's layout has put this node
 
   float alpha_ = 1;

@@ -16,7 +16,8 @@ World& world() { return *current_world; }
 
 int RunNumber() { return run_number; }
 
-Runtime::Runtime(const Options& options) : world_(std::make_unique<World>(options.assets, options.sounds, options.audible)) {
+Runtime::Runtime(const Options& options)
+    : world_(std::make_unique<World>(options.assets, options.sounds, options.audible)) {
   current_world = world_.get();
   ++run_number;
   world_->library.ReadAll();

@@ -16,7 +16,8 @@ const std::string& SceneName() { return world().stage.sceneName(); }
 Node& SceneRoot() { return *Ref<Node>(world().stage.scene()); }
 
 Node& Instantiate(std::string_view prefab, Node& parent, const Parameters& parameters) {
-  Element use{.tag = "use", .attributes = {{"prefab", std::string(prefab), parent.source()}}, .source = parent.source()};
+  Element use{
+      .tag = "use", .attributes = {{"prefab", std::string(prefab), parent.source()}}, .source = parent.source()};
   for (const auto& [name, value] : parameters) use.attributes.push_back({name, value, parent.source()});
   Node& node = Builder::Build(use, parent);
   world().stage.Refresh(node);

@@ -38,7 +38,8 @@ void Schema::Read(const Element& element, void* object, Node* node) const {
     if (!field) {
       ReportProblem(source, fmt::format("<{}> has no field \"{}\"", element.tag, key));
     } else if (!value.empty() && !field->type->parse(value, field->locate(object), {node, source})) {
-      ReportProblem(source, fmt::format("<{}>: {}=\"{}\" is not valid, or names nothing that exists", element.tag, key, value));
+      ReportProblem(source,
+                    fmt::format("<{}>: {}=\"{}\" is not valid, or names nothing that exists", element.tag, key, value));
     }
   }
   for (const Element& child : element.children) {

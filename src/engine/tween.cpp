@@ -39,7 +39,8 @@ Tween& Tween::Along(std::vector<Vec2> points) {
 }
 
 Tween& Tween::Value(float from, float to, std::function<void(float)> update) {
-  channels_.push_back([from, to, update = std::move(update)](Node&, float t) { update(t == 1 ? to : Mix(from, to, t)); });
+  channels_.push_back(
+      [from, to, update = std::move(update)](Node&, float t) { update(t == 1 ? to : Mix(from, to, t)); });
   return *this;
 }
 

@@ -74,7 +74,9 @@ bool Parse(std::string_view text, bool& value, const Binding&) {
 
 bool Parse(std::string_view text, int& value, const Binding&) { return ParseNumber(text, value); }
 
-bool Parse(std::string_view text, float& value, const Binding&) { return ParseNumber(text, value) && std::isfinite(value); }
+bool Parse(std::string_view text, float& value, const Binding&) {
+  return ParseNumber(text, value) && std::isfinite(value);
+}
 
 bool Parse(std::string_view text, std::string& value, const Binding&) {
   value = text;

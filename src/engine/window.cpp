@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/runtime.h"
 
 namespace engine {
@@ -37,9 +39,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size, bool f
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* window = nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const auto open = [&](Uint32 extra) {
-      return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | extra);
+      return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              flags | extra);
     };
     window = open(SDL_WINDOW_OPENGL);
     if (!window) window = open(0);
@@ -86,7 +90,8 @@ Vec2 Window::InPixels(int x, int y) const {
 
 Window::State Window::Pump(Runtime& runtime, double seconds) {
   SDL_Event event;
-  for (bool any = SDL_WaitEventTimeout(&event, seconds * 1000); any; any = SDL_PollEvent(&event)) Handle(event, runtime);
+  for (bool any = SDL_WaitEventTimeout(&event, seconds * 1000); any; any = SDL_PollEvent(&event))
+    Handle(event, runtime);
   runtime.Resize(PixelSize());
   if (runtime.typing() != SDL_IsTextInputActive()) runtime.typing() ? SDL_StartTextInput() : SDL_StopTextInput();
   return state_;
@@ -135,7 +140,8 @@ void Window::HandleKey(const SDL_Event& event, Runtime& runtime) {
 
 SDL_Texture* Window::TextureOf(Bitmap& bitmap) {
   if (!bitmap.texture) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(std::uint32_t));
     bitmap.texture = std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture);
@@ -149,7 +155,9 @@ void Window::DrawQuad(const Quad& quad) {
   constexpr int kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
   SDL_Texture* texture = quad.bitmap ? TextureOf(*quad.bitmap) : nullptr;
   if (quad.bitmap && !texture) return;
-  if (texture) SDL_SetTextureBlendMode(texture, quad.bitmap->opaque && quad.color.a >= 1 ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+  if (texture)
+    SDL_SetTextureBlendMode(texture,
+                            quad.bitmap->opaque && quad.color.a >= 1 ? SDL_BLENDMODE_NONE : PremultipliedBlend());
   std::vector<SDL_Vertex> corners;
   for (Vec2 corner : quad.Outline()) {
     const Vec2 at = quad.place(corner);

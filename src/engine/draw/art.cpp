@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 
 /// "ui/icons/key" is the picture "key" of the sheet "ui/icons", which is the sheet "icons" of the folder "ui".
-std::string Above(const std::string& path) { return path.substr(0, path.rfind('/') == path.npos ? 0 : path.rfind('/')); }
+std::string Above(const std::string& path) {
+  return path.substr(0, path.rfind('/') == path.npos ? 0 : path.rfind('/'));
+}
 std::string Last(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 bool IsPicture(pugi::xml_node node) { return std::string_view(node.name()) == "symbol"; }
@@ -202,14 +204,18 @@ Bitmap Art::Rasterise(const Picture& picture, Vec2 size, float density) {
   Bitmap source = Render(picture, picture.view.Size() * density);
   Bitmap target(size);
   const auto cuts = [&, near = near, far = far](const Bitmap& bitmap) {
-    const auto whole = [density](Vec2 border) { return Vec2{std::floor(border.x * density), std::floor(border.y * density)}; };
+    const auto whole = [density](Vec2 border) {
+      return Vec2{std::floor(border.x * density), std::floor(border.y * density)};
+    };
     return std::array{Vec2{}, whole(near), bitmap.Size() - whole(far), bitmap.Size()};
   };
   const auto from = cuts(source), to = cuts(target);
   const Pen pen(target);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      const auto patch = [=](const auto& at) { return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}; };
+      const auto patch = [=](const auto& at) {
+        return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
+      };
       pen.Stretch(source, patch(from), patch(to));
     }
   }

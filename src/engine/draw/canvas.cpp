@@ -82,7 +82,8 @@ void Canvas::DrawLabel(const Label& label, const Rect& box, bool from_top) {
 
   const float density = Density();
   const Hash key(typesetter.KeyOf(label).value(), density);
-  DrawBitmap(Cached(key, [&] { return typesetter.Rasterise(label, density); }), block.Grown(Typesetter::Margin(label, fit)), {});
+  DrawBitmap(Cached(key, [&] { return typesetter.Rasterise(label, density); }),
+             block.Grown(Typesetter::Margin(label, fit)), {});
 }
 
 void Canvas::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Rect& box, const Stamp& stamp) {
@@ -92,7 +93,13 @@ void Canvas::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Rect& box, 
   if (std::abs(place.Determinant()) < 0.01f) return;
   if (bitmap) Snap(place, bitmap->Size());
   const Rect crop = to_window_.Bounds(shown_.crop);
-  frame_.quads.push_back({bitmap, place, stamp.part, stamp.sweep, shown_.color * stamp.color, {Rounded(crop.min), Rounded(crop.max)}, shown_.layer});
+  frame_.quads.push_back({bitmap,
+                          place,
+                          stamp.part,
+                          stamp.sweep,
+                          shown_.color * stamp.color,
+                          {Rounded(crop.min), Rounded(crop.max)},
+                          shown_.layer});
 }
 
 }  // namespace engine

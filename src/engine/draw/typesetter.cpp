@@ -62,12 +62,14 @@ class Typesetter::Shaper {
     zoom_ = font / kShapingFont;
     PangoFontDescription* face = pango_font_description_new();
     pango_font_description_set_family(face, language_.families.c_str());
-    pango_font_description_set_weight(face, static_cast<PangoWeight>(std::max(label.weight, language_.bold ? kBoldWeight : 0)));
+    pango_font_description_set_weight(
+        face, static_cast<PangoWeight>(std::max(label.weight, language_.bold ? kBoldWeight : 0)));
     pango_font_description_set_absolute_size(face, kShapingFont * PANGO_SCALE);
     pango_layout_set_font_description(layout_.get(), face);
     pango_font_description_free(face);
 
-    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(label.text.data(), label.text.size()), g_free);
+    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(label.text.data(), label.text.size()),
+                                                         g_free);
     PangoAttrList* attributes = pango_attr_list_new();
     const std::string text = label.plain ? valid.get() : StripMarkup(valid.get(), attributes);
     pango_layout_set_text(layout_.get(), text.data(), text.size());
@@ -144,7 +146,8 @@ Typesetter::Fit Typesetter::Measure(const Label& label) {
     fit.size = shaper().Set(label, fit.font);
     // The spacing above the first line and below the last may hang out of the box.
     const float height = fit.size.y - fit.font * (kLineHeight - 1);
-    fit.fits = (label.room.x <= 0 || fit.size.x <= label.room.x + 0.5f) && (label.room.y <= 0 || height <= label.room.y + 0.5f);
+    fit.fits = (label.room.x <= 0 || fit.size.x <= label.room.x + 0.5f) &&
+               (label.room.y <= 0 || height <= label.room.y + 0.5f);
     if (fit.fits || fit.font <= kLastResortFont) break;
     const float smaller = fit.font * kShrinkStep;
     fit.font = fit.font > kSmallestFont ? std::max(smaller, kSmallestFont) : smaller;
@@ -166,7 +169,8 @@ Bitmap Typesetter::Rasterise(const Label& label, float density) {
   shaper().Set(label, fit.font);
 
   pen.SetColor(label.outline_color);
-  if (label.shadow > 0) shaper().EachLine(label, fit, pen, {margin, margin + label.shadow * shrink}, pango_cairo_layout_line_path);
+  if (label.shadow > 0)
+    shaper().EachLine(label, fit, pen, {margin, margin + label.shadow * shrink}, pango_cairo_layout_line_path);
   if (label.outline > 0) shaper().EachLine(label, fit, pen, {margin, margin}, pango_cairo_layout_line_path);
   cairo_stroke_preserve(pen);
   cairo_fill(pen);

@@ -69,7 +69,8 @@ Node& Builder::Build(const Element& element, Node& parent) {
   if (expanded.empty()) expanded.push_back({.tag = "node"});
   Builder builder;
   Node& node = builder.MakeNode(std::move(expanded.front()), parent);
-  for (const auto& [component, fields] : builder.unbound_) component->schema().Read(fields, component, &component->node());
+  for (const auto& [component, fields] : builder.unbound_)
+    component->schema().Read(fields, component, &component->node());
   if (HasProblems()) return node;
   for (const Unbound& bound : builder.unbound_) bound.component->OnBound();
   return node;
@@ -106,13 +107,15 @@ void Builder::MakeWidget(Element& element, Node& node) {
   if (!widget) return ReportProblem(element.source, fmt::format("<{}> is not a kind of node", element.tag));
   ApplyStyles(element, element);
   if (!widget->implied_name.empty() && !element.Find(widget->implied_name)) {
-    element.attributes.push_back({std::string(widget->implied_name), std::string(widget->implied_value), element.source});
+    element.attributes.push_back(
+        {std::string(widget->implied_name), std::string(widget->implied_value), element.source});
   }
 
   std::vector<const Schema*> schemas;
   for (std::string_view type : Split(widget->components)) schemas.push_back(ComponentTypes().at(type));
   std::vector<Element> clips;
-  for (Element& child : std::exchange(element.children, {})) (IsClip(child) ? clips : element.children).push_back(std::move(child));
+  for (Element& child : std::exchange(element.children, {}))
+    (IsClip(child) ? clips : element.children).push_back(std::move(child));
   if (!clips.empty() || element.Find("clips")) schemas.push_back(&SchemaOf<Animator>());
 
   const Element blank{.tag = element.tag, .source = element.source};

@@ -131,12 +131,14 @@ void ExpandRepeat(const Element& repeat, const Element& body, Scope scope, std::
 
 void ExpandInto(const Element& element, const Scope& scope, std::vector<Element>& out) {
   for (const auto& [name, value, source] : element.attributes) {
-    if ((name == "if" || name == "unless") && IsTrue(Substitute(value, scope.variables, source)) != (name == "if")) return;
+    if ((name == "if" || name == "unless") && IsTrue(Substitute(value, scope.variables, source)) != (name == "if"))
+      return;
   }
   Element expanded{.tag = element.tag, .text = element.text, .source = element.source};
   expanded.attributes.reserve(element.attributes.size());
   for (const auto& [name, value, source] : element.attributes) {
-    if (name != "if" && name != "unless") expanded.attributes.push_back({name, Substitute(value, scope.variables, source), source});
+    if (name != "if" && name != "unless")
+      expanded.attributes.push_back({name, Substitute(value, scope.variables, source), source});
   }
   if (element.tag == "repeat") return ExpandRepeat(expanded, element, scope, out);
   if (element.tag == "slot") return ExpandSlot(expanded, scope, out);

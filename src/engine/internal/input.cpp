@@ -22,7 +22,8 @@ HitList::HitList(Node& root) {
   EachShown(root, {}, [this](Node& node, const Shown& shown) {
     Control* control = node.Get<Control>();
     if (control && control->enabled()) {
-      entries_.push_back({&node, shown.interactive && control->interactable() ? control : nullptr, control->HitBox(), shown});
+      entries_.push_back(
+          {&node, shown.interactive && control->interactable() ? control : nullptr, control->HitBox(), shown});
     } else if (node.blocks()) {
       entries_.push_back({&node, nullptr, node.Box(), shown});
     }

@@ -29,8 +29,8 @@ void Library::Add(Element root) {
       ReportProblem(declaration.source, fmt::format("<{}> needs a name", declaration.tag));
     } else if (!is_new) {
       const Source first = entry->second->source;
-      ReportProblem(declaration.source,
-                    fmt::format("{} \"{}\" is already declared at {}:{}", declaration.tag, name, first.file, first.line));
+      ReportProblem(declaration.source, fmt::format("{} \"{}\" is already declared at {}:{}", declaration.tag, name,
+                                                    first.file, first.line));
     }
   }
 }

@@ -26,7 +26,8 @@ bool Scheduler::HasCall(const Component& owner, std::string_view name) const {
 
 void Scheduler::StartRoutine(Component& owner, std::string_view name, Routine routine) {
   if (!owner.activeInScene()) return;
-  Running& running = *routines_.emplace_back(std::make_unique<Running>(Entry{&owner, std::string(name)}, std::move(routine)));
+  Running& running =
+      *routines_.emplace_back(std::make_unique<Running>(Entry{&owner, std::string(name)}, std::move(routine)));
   running.routine.handle().promise().progress = &running.progress;
   running.progress.innermost = running.routine.handle();
   Resume(running);
@@ -62,8 +63,8 @@ void Scheduler::CancelTweens(const Node& target) {
 }
 
 bool Scheduler::HasTween(const Node& target) const {
-  return std::ranges::any_of(tweens_,
-                             [&](const auto& tween) { return !tween->ended_ && tween->target_.id() == target.objectId(); });
+  return std::ranges::any_of(
+      tweens_, [&](const auto& tween) { return !tween->ended_ && tween->target_.id() == target.objectId(); });
 }
 
 // The lists grow while they are walked; what is added waits for the next step.

@@ -51,7 +51,8 @@ void Stage::Sync(Component& component) {
 }
 
 void Stage::ListForUpdates(Component& component) {
-  if (component.live_ && component.updating_ && !std::exchange(component.listed_, true)) updating_.push_back(&component);
+  if (component.live_ && component.updating_ && !std::exchange(component.listed_, true))
+    updating_.push_back(&component);
 }
 
 void Stage::RunStarts() {

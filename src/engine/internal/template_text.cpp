@@ -58,7 +58,8 @@ class Sum {
       const float value = Terms();
       return Take(')') ? value : NAN;
     }
-    const auto end = std::ranges::find_if(rest_, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
+    const auto end =
+        std::ranges::find_if(rest_, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.'; });
     std::string_view word(rest_.begin(), end);
     rest_.remove_prefix(word.size());
     if (const auto variable = variables_.find(word); variable != variables_.end()) word = variable->second;

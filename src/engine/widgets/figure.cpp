@@ -18,7 +18,8 @@ void Figure::SetSkin(std::string skin) {
     skin_is_used |= Exists(own);
     image->SetSprite(Exists(own) ? own : Exists(common) ? common : Sprite{});
   }
-  if (!skin_is_used) ReportProblem(node().source(), fmt::format("the skin \"{}\" has none of this figure's pieces", skin_));
+  if (!skin_is_used)
+    ReportProblem(node().source(), fmt::format("the skin \"{}\" has none of this figure's pieces", skin_));
 }
 
 }  // namespace engine

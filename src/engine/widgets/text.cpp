@@ -44,7 +44,8 @@ void Text::SetKey(std::string key) {
 }
 
 Label Text::MakeLabel() const {
-  return {Trim(text()), node().GivenSize(), font_, weight_, color_, outline_, outlineColor_, shadow_, align_, wrap_, plain_};
+  return {Trim(text()), node().GivenSize(), font_, weight_, color_, outline_, outlineColor_, shadow_, align_, wrap_,
+          plain_};
 }
 
 bool Text::Fits() const { return world().typesetter.Measure(MakeLabel()).fits; }
