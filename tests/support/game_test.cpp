@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "app/folders.h"
+#include "core/scenes/loading_control.h"
 #include "engine/inspect.h"
 
 namespace zaffrin {
@@ -35,7 +36,7 @@ void GameTest::WaitUntil(const std::function<bool()>& done, double limit) {
 }
 
 void GameTest::WaitForScene(std::string_view name) {
-  driver.WaitUntil([&] { return engine::SceneName() == name; });
+  driver.WaitUntil([&] { return engine::SceneName() == name && !LoadingControl::IsShowing(); });
   EXPECT_EQ(engine::SceneName(), name);
 }
 

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "core/popups/popup_stack.h"
 #include "engine/engine.h"
 #include "engine/inspect.h"
 #include "platform/store.h"
@@ -185,6 +186,7 @@ void Driver::Back() {
 
 Screen Driver::Look() const {
   Screen screen{engine::SceneName(), engine::TimeScale()};
+  if (PopupStack::instance) screen.popups = PopupStack::instance->Names();
   for (const engine::Text* text : engine::ShownTexts())
     screen.texts.push_back({text->node().Path(), text->text(), text->Fits()});
   for (const engine::Target& target : engine::ShownControls()) {
