@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -17,6 +18,11 @@ std::string UrlDecode(std::string text) {
 }
 
 }  // namespace
+
+std::string JoinUrl(std::string_view service, std::string_view path) {
+  if (service.ends_with('/')) service.remove_suffix(1);
+  return fmt::format("{}{}/{}", service.find("://") == std::string_view::npos ? "https://" : "", service, path);
+}
 
 std::string UrlEncode(std::string_view text) {
   const CurlText encoded(curl_easy_escape(nullptr, std::string(text).c_str(), 0), curl_free);

@@ -65,6 +65,8 @@ class HttpClient {
 
 HttpClient& Http();
 
+/// A service's address from the settings, which may be a bare host, and a path below it.
+std::string JoinUrl(std::string_view service, std::string_view path);
 /// Percent-encodes a value for a query string.
 std::string UrlEncode(std::string_view text);
 /// The decoded value of one parameter in a link's query string; empty when it has none.

@@ -204,6 +204,7 @@ std::optional<SaveDataUser> ReadCloudSave(std::string_view json) {
   for (const char* record : {"dataCustomer", "publicData", "eventData", "dailymission"}) {
     if (absent.contains(record)) return std::nullopt;
   }
+  if (save.publicData.datalevel.empty()) return std::nullopt;
   BringUpToDate(save, absent);
   return save;
 }

@@ -24,7 +24,7 @@ void RepairSave(SaveDataUser& save);
 /// Gives the first `count` worlds every level, gate, restaurant and item that the tables have.
 void CompleteWorlds(PublicData& player, int count);
 
-/// A save from the server, brought up to date; nothing unless the text holds all four records.
+/// A save from the server, brought up to date; nothing unless the text holds all four records and a world.
 std::optional<SaveDataUser> ReadCloudSave(std::string_view json);
 
 }  // namespace zaffrin

@@ -1,0 +1,20 @@
+#include "services/system_popup.h"
+
+#include "core/popups/popup_stack.h"
+
+namespace zaffrin {
+
+ENGINE_DESCRIBE(SystemPopup) { OPTIONAL(back_); }
+
+void SystemPopup::OnUpdate() {
+  const auto stack = PopupStack::instance;
+  if (!stack || (!stack->Empty() && stack->Names().back() == node().name())) return;
+  stack->Drop(node());
+  stack->Push(node(), back_);
+}
+
+void SystemPopup::OnBackKey() {
+  if (!PopupStack::instance) back_();
+}
+
+}  // namespace zaffrin
