@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/record_json.h"
+#include "core/save/user_data.h"
 #include "driver/driver.h"
 #include "engine/inspect.h"
 #include "engine/scene.h"
@@ -65,6 +67,11 @@ Outcome Look(Request request) {
   return {};
 }
 
+Outcome Save(Request request) {
+  request.answer["save"] = Json::parse(ToJson<SaveDataUser>(User()));
+  return {};
+}
+
 Outcome Sounds(Request request) {
   request.answer["sounds"] = engine::TakeSounds();
   return {};
@@ -111,6 +118,7 @@ const std::map<std::string_view, Outcome (*)(Request)> kCommands{
     {"skip", Skip},
     {"ads", Ads},
     {"screen", Look},
+    {"save", Save},
     {"sounds", Sounds},
     {"shot", [](Request request) { return request.driver.Shot(request.argument); }},
     {"scene", ShowScene},

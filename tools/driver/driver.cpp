@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/popups/popup_stack.h"
+#include "driver/prepared_player.h"
 #include "engine/engine.h"
 #include "engine/inspect.h"
 #include "platform/store.h"
@@ -65,6 +66,10 @@ Outcome Driver::Start() {
                         .extraAssets = options_.extraAssets},
                        outcome.error);
   if (!game_) return outcome;
+  if (auto error = PreparePlayer(std::exchange(options_.progress, {}), std::exchange(options_.save, {}))) {
+    Kill();
+    return {std::move(*error)};
+  }
   WriteStore(std::exchange(options_.store, {}));
   game_->Start();
   return TakeAssetProblems();

@@ -23,6 +23,9 @@ struct DriverOptions {
   std::string locale;
   engine::Vec2 size = engine::kCanvas;
   std::vector<std::pair<std::string, std::string>> settings;
+  /// "W:N", and a JSON merge patch over that player or a new one: see PreparePlayer.
+  std::string progress;
+  std::string save;
   /// Raw entries of the local store, written last; digits make an integer.
   std::vector<std::pair<std::string, std::string>> store;
   std::vector<std::filesystem::path> extraAssets;

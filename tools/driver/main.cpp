@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -19,6 +20,14 @@ void AddPairsOption(CLI::App& app, const std::string& name, std::vector<std::pai
   app.add_option_function<std::vector<std::string>>(name, read, help)->type_name("KEY=VALUE")->allow_extra_args(false);
 }
 
+void AddFileTextOption(CLI::App& app, const std::string& name, std::string& text, const std::string& help) {
+  const auto read = [&text, name](const std::string& path) {
+    std::ifstream file(path);
+    if (!std::getline(file, text, '\0')) throw CLI::ValidationError(name, path + " is empty or cannot be read");
+  };
+  app.add_option_function<std::string>(name, read, help)->type_name("FILE");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,6 +38,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seeds the random source")->capture_default_str();
   app.add_option("--locale", options.locale, "The device's locale, such as de_DE");
   zaffrin::AddSizeOption(app, options.size, "The screen's size");
+  app.add_option("--progress", options.progress, "A player in world W, from 0, who has won its first N levels")
+      ->type_name("W:N");
+  AddFileTextOption(app, "--save", options.save, "A JSON merge patch over that player, or over a new one");
   AddPairsOption(app, "--store", options.store, "A raw entry of the local store; digits make an integer");
   AddPairsOption(app, "--set", options.settings, "A setting");
   app.add_option("--assets", options.extraAssets, "A further folder of assets");

@@ -6,6 +6,7 @@
 #include "core/save/save_hooks.h"
 #include "core/save/save_repair.h"
 #include "core/save/store_keys.h"
+#include "core/singleton.h"
 #include "core/start/loading_bar.h"
 #include "core/tables/base_data_all.h"
 #include "core/tables/string_data.h"
@@ -29,9 +30,7 @@ void SetAside(const std::string& key, const std::string& text) {
 ENGINE_DESCRIBE(UserData) {}
 
 void UserData::OnCreate() {
-  if (instance) return node().Destroy();
-  instance = this;
-  node().Persist();
+  if (!KeepForRun(instance, this)) return;
   max_index_world = static_cast<int>(Tables().listBaseDataWorldMap.size());
 
   if (platform::Store().GetInt(kFirstLoadKey) != 0 && LoadDataFromDevice()) {

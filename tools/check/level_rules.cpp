@@ -1,0 +1,135 @@
+// What the game's rules assume of the files of assets/levels.
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "check/check.h"
+#include "core/tables/base_data_all.h"
+#include "engine/scene.h"
+
+namespace zaffrin {
+namespace {
+
+using Lesson = BaseMap::TutorialName;
+
+constexpr int kMostDishes = 3;
+/// The closing sign shows when the clock equals the spawn delay.
+constexpr int kLongestTimedSpawn = 5;
+
+void CheckTier(Report& report, const BaseMap& tier, const std::string& name) {
+  ++report.figures["tiers"];
+  report.Expect(tier.exists(), "{} is missing", name);
+  if (!tier.exists()) return;
+  report.Expect(tier.valueTarget > 0 && tier.valueType1 > 0 && tier.scaleGold > 0, "{} needs a goal, a limit and a pay",
+                name);
+  report.Expect(std::ranges::all_of(tier.listOderChars,
+                                    [](const ListOderChar& order) {
+                                      return !order.value.empty() && order.value.size() <= kMostDishes &&
+                                             std::ranges::min(order.value) >= 0;
+                                    }),
+                "{}: an order holds 1 to {} dishes of the menu", name, kMostDishes);
+  if (tier.typeLevel1 == TypeLevel1::countOder) {
+    report.Expect(std::ssize(tier.listOderChars) == tier.valueType1, "{}: the queue must be as long as the limit",
+                  name);
+  } else {
+    report.Expect(tier.timeDelaySpawn == std::floor(tier.timeDelaySpawn) && tier.timeDelaySpawn <= kLongestTimedSpawn,
+                  "{}: a time level's spawn is a whole number up to {}", name, kLongestTimedSpawn);
+  }
+}
+
+/// The tier, from 1, on which the map's hints expect the key; 0 where any will do.
+int HintedKeyTier(int index) { return index <= 2 ? 1 : index == 10 ? 2 : 0; }
+
+void CheckLevel(Report& report, const LevelFolder& folder, int index) {
+  const auto& tiers = folder[index].baseMap;
+  const std::string name = fmt::format("{} {}", folder.name(), index + 1);
+  for (int t = 0; t < kTiers; ++t) {
+    CheckTier(report, tiers[t], fmt::format("{}-{}", name, t + 1));
+    report.Expect(!tiers[t].autoUpgrade, "{}: only an event's level has a preset", name);
+  }
+  report.Expect(std::ranges::count_if(tiers, &BaseMap::isKey) == 1, "{} must have exactly one key", name);
+  if (const int tier = HintedKeyTier(index))
+    report.Expect(tiers[tier - 1].isKey, "{}: the key belongs on tier {}", name, tier);
+  report.Expect(!tiers[0].isTicket && !tiers[1].isTicket, "{}: a ticket belongs on tier 3", name);
+}
+
+/// The number of the first level that has a lesson; 0 if none has.
+int LevelOf(const LevelFolder& folder, Lesson lesson) {
+  for (int index = 0; index < folder.size(); ++index) {
+    if (std::ranges::count(folder[index].baseMap, lesson, &BaseMap::tut_name) > 0) return index + 1;
+  }
+  return 0;
+}
+
+void CheckLessons(Report& report, const LevelFolder& folder, bool first_world) {
+  const auto expect = [&](Lesson lesson, int from, int to) {
+    const int level = LevelOf(folder, lesson);
+    report.Expect(level >= from && level <= to, "{}: {} belongs in the levels {} to {}", folder.name(),
+                  EnumNames(lesson)[static_cast<int>(lesson)], from, to);
+  };
+  expect(Lesson::Tut_Candy, first_world ? 18 : 1, folder.size());
+  expect(Lesson::Tut_Cupcake, first_world ? 24 : 1, folder.size());
+  if (!first_world) return;
+  expect(Lesson::Tut_Donut, 1, 1);
+  expect(Lesson::Tut_Donut1, 2, 2);
+  expect(Lesson::Tut_Combo, 3, 4);
+  expect(Lesson::Tut_Donut2, 5, 5);
+  report.Expect(folder[22].baseMap[0].tut_name == Lesson::None, "{} 23-1 is kept for the pause hint", folder.name());
+}
+
+void CheckVariety(Report& report, const LevelFolder& folder) {
+  std::set<TypeLevelTarget> goals;
+  std::set<TypeLevel1> limits;
+  std::set<TypeLevel2> rules;
+  for (int index = 0; index < folder.size(); ++index) {
+    for (const BaseMap& tier : folder[index].baseMap) {
+      goals.insert(tier.levelTarget);
+      limits.insert(tier.typeLevel1);
+      rules.insert(tier.typeLevel2);
+    }
+  }
+  const auto complete = [](const auto& seen) { return seen.size() == EnumNames(*seen.begin()).size(); };
+  report.Expect(complete(goals) && complete(limits) && complete(rules), "{} must use every goal, limit and rule",
+                folder.name());
+}
+
+void CheckWorldLevels(Report& report) {
+  for (const DataBaseWorldMap& world : Tables().listBaseDataWorldMap) {
+    const LevelFolder& folder = world.listBaseMap;
+    for (int index = 0; index < folder.size() && folder[index].baseMap[0].exists(); ++index) {
+      CheckLevel(report, folder, index);
+    }
+    if (!folder[folder.size() - 1].baseMap[0].exists()) continue;
+    CheckLessons(report, folder, world.nameData.empty());
+    CheckVariety(report, folder);
+  }
+}
+
+/// `one_scene` asks for all the levels to share a restaurant.
+void CheckEvent(Report& report, const std::string& name, int levels, bool one_scene) {
+  const LevelFolder& folder = Tables().Levels(name);
+  if (folder.size() == 0) return;
+  report.Expect(folder.size() == levels, "{} must have {} levels", name, levels);
+  std::set<std::string> scenes;
+  for (int index = 0; index < folder.size(); ++index) {
+    const BaseMap& tier = folder[index].baseMap[0];
+    CheckTier(report, tier, fmt::format("{} {}-1", name, index + 1));
+    report.Expect(tier.autoUpgrade != nullptr, "{} {}-1 needs a preset", name, index + 1);
+    if (tier.autoUpgrade) scenes.insert(tier.autoUpgrade->nameRestaurant);
+  }
+  for (const std::string& scene : scenes) report.Expect(engine::HasScene(scene), "{}: \"{}\" is no scene", name, scene);
+  report.Expect(!one_scene || scenes.size() == 1, "{}: its levels must share a restaurant", name);
+}
+
+void CheckEventLevels(Report& report) {
+  for (const char* name : {"LoveEvent", "Halloween"}) CheckEvent(report, name, 30, false);
+  for (int number = 0; number < 8; ++number) {
+    for (const char* name : {"FoodTruck", "FoodCourt"}) CheckEvent(report, name + std::to_string(number), 5, true);
+  }
+}
+
+const AssetRule kRules[] = {AssetRule(CheckWorldLevels), AssetRule(CheckEventLevels)};
+
+}  // namespace
+}  // namespace zaffrin

@@ -1,0 +1,138 @@
+// What the game's rules assume of the boosters, the customers, the worlds and the restaurants' upgrades.
+
+#include <algorithm>
+#include <set>
+
+#include "check/check.h"
+#include "core/tables/base_data_all.h"
+#include "core/tables/string_data.h"
+#include "core/text/custom_localization.h"
+
+namespace zaffrin {
+namespace {
+
+void ExpectPicture(Report& report, const engine::Sprite& picture) {
+  report.Expect(engine::Exists(picture), "the tables name the unknown picture \"{}\"", picture.name);
+}
+
+void ExpectText(Report& report, const std::string& key) {
+  report.Expect(CustomLocalization::Exists(key), "the tables name the unknown text \"{}\"", key);
+}
+
+void CheckBoosters(Report& report) {
+  using namespace StringData;
+  const std::vector<BaseBooster>& boosters = Tables().baseBoosters;
+  report.Expect(boosters.size() == ItemInfinitHeart + 1 && boosters.back()._name == StringInfinityHeart,
+                "the boosters must be the reward kinds up to \"{}\"", StringInfinityHeart);
+  // The lessons, the shop's rows and the map's gifts are placed for these levels.
+  std::map<int, int> opens_at{{ItemBurnProofer, 11}, {ItemCandyRain, 17}, {Itemx2Coin, 26},
+                              {ItemCrazyCombo, 31},  {ItemInstaCook, 35}, {ItemAutoServe, 38}};
+  std::set<int> icons;
+  for (const BaseBooster& booster : boosters) {
+    const bool usable = booster.id <= ItemCandyRain;
+    report.Expect(SwapIndex(booster._name) == (usable ? booster.id : -1), "booster {} has the wrong name", booster.id);
+    report.Expect(booster.level_unlock == opens_at[booster.id], "booster {} must open at {}", booster.id,
+                  opens_at[booster.id]);
+    report.Expect(icons.insert(booster.id_Fly).second, "booster {} flies another one's icon", booster.id);
+    ExpectPicture(report, booster._sprite);
+    ExpectText(report, booster.title);
+    if (usable) ExpectText(report, booster._detail);
+  }
+}
+
+void CheckCustomers(Report& report) {
+  const std::set<int> owned{1, 2, 7, 8, 9, 10};
+  // An offer gives each of these with 30 pieces at most, which must be enough to own it.
+  const std::set<int> offered{15, 17, 18, 25, 27, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+  constexpr int kPiecesOffered = 30;
+
+  const std::vector<BaseCustomer>& customers = Tables().listBaseCustomer;
+  report.Expect(std::ssize(customers) > *offered.rbegin(), "the offers need customers up to {}", *offered.rbegin());
+  for (const BaseCustomer& customer : customers) {
+    const int id = customer.id;
+    report.Expect(owned.contains(id) ? customer.piece_unlock == 0 : customer.piece_unlock > 0,
+                  "customer {} {} be owned from the start", id, owned.contains(id) ? "must" : "must not");
+    report.Expect(!offered.contains(id) || customer.piece_unlock <= kPiecesOffered, "customer {} costs too much", id);
+    report.Expect(std::ranges::is_sorted(customer.WaittingTime) && std::ranges::is_sorted(customer.MaxTip),
+                  "customer {} gets worse with a level", id);
+    if (owned.contains(id)) {
+      const BaseCustomer& first = customers[*owned.begin()];
+      report.Expect(customer.WaittingTime[1] == first.WaittingTime[1] && customer.MaxTip[1] == first.MaxTip[1],
+                    "customer {} must start with the bonuses of customer {}", id, first.id);
+    }
+    ExpectPicture(report, customer.iconShop);
+    ExpectPicture(report, customer.avaShop);
+    ExpectText(report, customer.nameCustomer);
+    ExpectText(report, customer.idtile);
+  }
+  report.Expect(!Tables().KhungAva.empty(), "there is no <customer-levels>");
+  for (const engine::Sprite& frame : Tables().KhungAva) ExpectPicture(report, frame);
+}
+
+void CheckWorlds(Report& report) {
+  const std::vector<DataBaseWorldMap>& worlds = Tables().listBaseDataWorldMap;
+  report.Expect(worlds.size() == 5, "there must be five worlds");
+  for (int w = 0; w < std::ssize(worlds); ++w) {
+    const DataBaseWorldMap& world = worlds[w];
+    const int levels = w == 0 ? 115 : 120;
+    report.Expect(world.listBaseMap.size() == levels, "world {} must have {} levels", w, levels);
+    report.Expect(world.listBaseMap.name() == fmt::format("World{}", w + 1), "world {} has the wrong folder", w);
+    report.Expect(world.nameData.empty() == (w == 0), "world {}: only the first world has no prefix", w);
+    report.Expect(world.baseUpgrade.size() == 3, "world {} must have three restaurants", w);
+    report.Expect(world.structMap.size() >= 12 && world.structMap[0].minLevel == 0,
+                  "world {} must have 12 or more stages, from level 0 on", w);
+    for (const LimitLevel& stage : world.structMap) {
+      report.Expect(stage.maxLevel - stage.minLevel >= 2, "world {}: the stage at {} has under three levels", w,
+                    stage.minLevel);
+    }
+    ExpectText(report, Tables().NameCity[w]);
+    for (const engine::Sprite& coin : Tables().baseGold[w].sprImg_coin) ExpectPicture(report, coin);
+  }
+  const int cupcake_gate = worlds.at(0).StageOf(24).countTickit;
+  report.Expect(cupcake_gate >= 23, "world 0: the cupcake factory's 23 keys must be needed before level index 24");
+}
+
+template <class Item>
+void CheckUpgrades(Report& report, const std::string& restaurant, const std::vector<Item>& items) {
+  for (const Item& item : items) {
+    const auto& [price, recommended, infos] = item.item[0];
+    const auto& [next_price, next_recommended, next_infos] = item.item[1];
+    ExpectText(report, item.nameObj);
+    // An item with no price of its own rises with the one that it is linked to, or with an event's preset.
+    if (price == 0) continue;
+    report.Expect(recommended > item.levelUnlock && next_recommended >= recommended && next_price > 0,
+                  "{}: {} must be recommended after it opens, one priced upgrade after the other", restaurant, item.id);
+  }
+}
+
+void CheckRestaurants(Report& report) {
+  for (const engine::Element* element : engine::Declarations("restaurant")) {
+    const ListBaseUpgrade restaurant = ListBaseUpgrade::Read(*element);
+    std::set<std::string> ids;
+    for (const Upgradable* item : restaurant.Items()) {
+      report.Expect(ids.insert(item->id).second, "{}: two items are called {}", restaurant.id, item->id);
+    }
+    for (const BaseFood& food : restaurant.baseFoods) {
+      report.Expect(food.id.find('_') == food.id.npos, "{}: \"_\" in {} would split a dish's id", restaurant.id,
+                    food.id);
+    }
+    for (const BaseKitchen& kitchen : restaurant.baseKitchens) {
+      report.Expect(kitchen.idAddon.empty() || restaurant.Food(kitchen.idAddon), "{}: the addon of {} is no food",
+                    restaurant.id, kitchen.id);
+    }
+    CheckUpgrades(report, restaurant.id, restaurant.baseFoods);
+    CheckUpgrades(report, restaurant.id, restaurant.baseKitchens);
+    CheckUpgrades(report, restaurant.id, restaurant.baseSpaces);
+    if (restaurant.world == 0 && restaurant.number == 1) {
+      report.Expect(restaurant.Kitchen("donutkitchen") && restaurant.Space("donutspace"),
+                    "{}: the upgrade lesson needs donutkitchen and donutspace", restaurant.id);
+    }
+    ++report.figures["restaurants"];
+  }
+}
+
+const AssetRule kRules[] = {AssetRule(CheckBoosters), AssetRule(CheckCustomers), AssetRule(CheckWorlds),
+                            AssetRule(CheckRestaurants)};
+
+}  // namespace
+}  // namespace zaffrin
