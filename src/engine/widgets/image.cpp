@@ -17,6 +17,18 @@ Stamp Filled(FillMode mode, float fill) {
   return {.sweep = fill};
 }
 
+/// A nine-slice bar keeps both of its ends: the middle is left out, so that one bitmap serves every length.
+void DrawShortened(Canvas& canvas, const Picture& picture, const Rect& box, float fill, Stamp stamp) {
+  const float width = box.Size().x;
+  if (fill * width < 1) return;
+  const float overlap = 1 / width;
+  stamp.part = {{0, 0}, {fill / 2 + overlap, 1}};
+  canvas.DrawPicture(picture, box, stamp);
+  stamp.part = {{1 - fill / 2, 0}, {1, 1}};
+  stamp.transform = Affine::Of({(fill - 1) * width, 0}, 0, {1, 1});
+  canvas.DrawPicture(picture, box, stamp);
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(Image) {
@@ -69,6 +81,9 @@ void Image::Draw(Canvas& canvas) const {
   if (!picture()->borders && !stretch_) {
     const Vec2 size = picture()->view.Size();
     box = Rect::Around(box.Centre(), size * std::min(box.Size().x / size.x, box.Size().y / size.y));
+  }
+  if (picture()->borders && fills_ == FillMode::kRight && fill_ < 1 && !mirror_) {
+    return DrawShortened(canvas, *picture(), box, fill_, stamp);
   }
   canvas.DrawPicture(*picture(), box, stamp);
 }
