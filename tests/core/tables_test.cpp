@@ -1,10 +1,13 @@
+#include "app/folders.h"
 #include "core/tables/base_data_all.h"
+#include "core/tables/event_tables.h"
 #include "support/game_test.h"
 
 namespace zaffrin {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -44,6 +47,19 @@ TEST_F(TablesTest, ATierIsFoundByItsNameAndByNothingElse) {
   EXPECT_THAT(tier->listOderChars.at(1).value, ElementsAre(1, 2, 1));
   for (const char* name : {"2-1", "3-1", "2-4", "0-1", "2", "../2-3"}) EXPECT_EQ(folder.Find(name), nullptr) << name;
   EXPECT_EQ(Tables().Levels("../tables/worlds").size(), 0);
+}
+
+TEST_F(TablesTest, AnEventsPresetListsEveryItemOfItsRestaurant) {
+  Launch({.save = R"({"eventData": {"dataEventLove": {"level_index": 30}}})",
+          .extraAssets = {AssetFolder().parent_path() / "tests/core/pie_event"}});
+  const DataBaseEventLove love;
+  ASSERT_EQ(love.basemapEventLove.size(), 2);
+  EXPECT_EQ(love.GetNameRes(), "PieHall") << "a finished event stays on its last level";
+
+  const BaseAutoUpgrade& plain = *love.basemapEventLove[0]->autoUpgrade;
+  const ListBaseUpgrade& pies = *Tables().FindRestaurant("pies");
+  EXPECT_THAT(plain.autoUpgradeFood, ElementsAre(FieldsAre(pies.Food("pie"), 1), FieldsAre(pies.Food("jam"), 0)));
+  EXPECT_THAT(plain.autoUpgradeKitchen, ElementsAre(FieldsAre(pies.Kitchen("oven"), 3)));
 }
 
 TEST_F(TablesTest, ADesignersSlipIsReportedWithItsLine) {

@@ -106,8 +106,8 @@ void UserData::OnQuit() { SaveData(); }
 void UserData::OnSceneLeave() {
   SettleOwedRewards();
   // A step later, so that the save includes whatever the old scene settles on its way out.
-  CallAfter(
-      0, [this] { WriteRecords(); }, {}, engine::Clock::kReal);
+  const auto write = [this] { WriteRecords(); };
+  CallAfter(0, write, {}, engine::Clock::kReal);
 }
 
 }  // namespace zaffrin
