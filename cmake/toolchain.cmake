@@ -6,8 +6,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# GCC 12's -Wrestrict misfires on plain std::string concatenation.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# GCC 12's -Wrestrict misfires on plain std::string concatenation, and -Wsubobject-linkage on bundled sources.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-subobject-linkage)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -39,13 +39,39 @@ target_precompile_headers(precompiled PRIVATE <algorithm> <array> <chrono> <cmat
                           <map> <memory> <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
                           <fmt/format.h>)
 
+# zaffrin_bundles(OUT FOLDER...): the source files below the folders, joined into bundles of neighbours. Most of a small
+# file's compile time goes on the templates that every file uses, and a bundle pays for those once. It follows that the
+# files of one folder share their anonymous namespace.
+function(zaffrin_bundles out)
+  set(files_per_bundle 8)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|^src/app/folders\\.cpp$")
+  set(bundles)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    math(EXPR number "0${seen_${folder}} / ${files_per_bundle}")
+    math(EXPR seen_${folder} "0${seen_${folder}} + 1")
+    set(bundle ${PROJECT_BINARY_DIR}/bundles/${folder}${number}.cpp)
+    list(APPEND bundles ${bundle})
+    string(APPEND text_${bundle} "#include \"${source}\"\n")
+  endforeach()
+  list(REMOVE_DUPLICATES bundles)
+  foreach(bundle IN LISTS bundles)
+    file(CONFIGURE OUTPUT ${bundle} CONTENT "${text_${bundle}}")
+  endforeach()
+  if(NOT bundles)
+    set(bundles ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  endif()
+  set(${out} ${bundles} PARENT_SCOPE)
+endfunction()
+
 # zaffrin_library(NAME FOLDER): every source file below FOLDER. It is an object library because components register
 # themselves, and an archive would drop the ones that only scene files name.
 function(zaffrin_library name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+  zaffrin_bundles(sources ${folder})
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
   target_link_libraries(${name} PUBLIC PkgConfig::Log)
 endfunction()
 
