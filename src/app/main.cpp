@@ -5,6 +5,7 @@
 #include "app/main_loop.h"
 #include "engine/inspect.h"
 #include "engine/window.h"
+#include "version.h"
 
 namespace {
 

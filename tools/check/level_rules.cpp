@@ -129,7 +129,7 @@ void CheckEventLevels(Report& report) {
   }
 }
 
-const AssetRule kRules[] = {AssetRule(CheckWorldLevels), AssetRule(CheckEventLevels)};
+const AssetRule kLevelRules[] = {AssetRule(CheckWorldLevels), AssetRule(CheckEventLevels)};
 
 }  // namespace
 }  // namespace zaffrin

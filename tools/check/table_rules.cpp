@@ -131,8 +131,8 @@ void CheckRestaurants(Report& report) {
   }
 }
 
-const AssetRule kRules[] = {AssetRule(CheckBoosters), AssetRule(CheckCustomers), AssetRule(CheckWorlds),
-                            AssetRule(CheckRestaurants)};
+const AssetRule kTableRules[] = {AssetRule(CheckBoosters), AssetRule(CheckCustomers), AssetRule(CheckWorlds),
+                                 AssetRule(CheckRestaurants)};
 
 }  // namespace
 }  // namespace zaffrin

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "version.h"
 
 namespace zaffrin {
 
@@ -7,7 +8,7 @@ class ChangeTextVersion : public engine::Component {
   ENGINE_COMPONENT(ChangeTextVersion);
 
  private:
-  void OnStart() override { txtVersion->SetText(VERSION); }
+  void OnStart() override { txtVersion->SetText(ZAFFRIN_VERSION); }
 
   engine::Ref<engine::Text> txtVersion;
 };
