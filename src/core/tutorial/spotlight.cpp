@@ -12,7 +12,11 @@ using engine::Vec2;
 constexpr float kSearchStep = engine::kPixelsPerUnit / 3;
 constexpr int kSearchReach = 30;
 
-Rect OnCanvas(const engine::Node& node) { return node.ToCanvas().Bounds(node.Box()); }
+/// Where a hole comes to rest, whatever its clip is doing to it now.
+Rect OnCanvas(const engine::Node& hole) {
+  return Rect::Around(hole.WorldPosition() * engine::kPixelsPerUnit, hole.Size() * hole.scale());
+}
+
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
 }  // namespace
