@@ -1,0 +1,190 @@
+#include "check/check.h"
+#include "core/tables/base_data_all.h"
+#include "driver/driver.h"
+#include "level/stations/counters/collecting_counter.h"
+#include "level/stations/dish/dish_id.h"
+#include "level/stations/fire/fire_kitchen.h"
+#include "level/stations/ovens/oven.h"
+#include "level/stations/plates/plate.h"
+#include "level/stations/upgrade_spot.h"
+
+namespace zaffrin {
+namespace {
+
+constexpr int kEverythingOpen = 1000;
+
+// The row of dishes that a picture shows above the counter.
+constexpr int kDishesPerRow = 11;
+constexpr engine::Vec2 kFirstDish{-560, 200};
+constexpr engine::Vec2 kDishStep{112, -104};
+
+StationTables AllAt(const ListBaseUpgrade& restaurant, int level) {
+  StationTables tables{.levelUnlock = kEverythingOpen};
+  for (const Upgradable* item : restaurant.Items()) tables.levels[item->id] = level;
+  return tables;
+}
+
+void CheckLooks(Report& report, const ListBaseUpgrade& restaurant, const RestaurantArt& art) {
+  for (const Upgradable* item : restaurant.Items()) {
+    const auto drawn = [](const std::string& name) {
+      return Exists(engine::Sprite{name + "-2"}) && Exists(engine::Sprite{name + "-3"});
+    };
+    report.Expect(
+        drawn(art.stations + item->id) || drawn(art.stations + item->id + "-slot") || drawn(art.food + item->id),
+        "{}: {} needs three looks", restaurant.id, item->id);
+  }
+}
+
+void CheckSpots(Report& report, const ListBaseUpgrade& restaurant, engine::Node& root) {
+  std::multiset<std::string> named;
+  for (const UpgradeSpot* spot : root.GetAllInChildren<UpgradeSpot>()) {
+    const auto expect = [&](const std::string& id, bool known) {
+      report.Expect(id.empty() || known, "{}: an upgrade spot names {}, which is not of that kind", restaurant.id, id);
+      named.insert(id);
+    };
+    expect(spot->baseKitchen, restaurant.Kitchen(spot->baseKitchen));
+    for (const std::string& id : {spot->baseSpace, spot->baseSpace2}) expect(id, restaurant.Space(id));
+    for (const std::string& id : {spot->baseFood, spot->baseFood2}) expect(id, restaurant.Food(id));
+  }
+  for (const Upgradable* item : restaurant.Items()) {
+    report.Expect(named.count(item->id) == 1, "{}: {} must be on one upgrade spot", restaurant.id, item->id);
+  }
+}
+
+void CheckMenu(Report& report, const ListBaseUpgrade& restaurant, const std::vector<std::string>& menu) {
+  const auto opens = [&](const std::string& part) {
+    const BaseFood* food = restaurant.Food(part);
+    return food ? food->levelUnlock : 0;
+  };
+  for (const BaseFood& newest : restaurant.baseFoods) {
+    for (const std::string& dish : menu) {
+      std::vector<std::string> parts = DishParts(dish);
+      const bool has_base = opens(parts.front()) <= newest.levelUnlock;
+      const bool whole = std::erase_if(parts, [&](const auto& part) { return opens(part) > newest.levelUnlock; }) == 0;
+      report.Expect(whole || dish != menu.front(), "{}: {} must be open from the start", restaurant.id, dish);
+      report.Expect(!has_base || std::ranges::count(menu, JoinParts(parts)) > 0,
+                    "{}: at level index {}, {} becomes {}, which is not on the menu", restaurant.id, newest.levelUnlock,
+                    dish, JoinParts(parts));
+    }
+  }
+}
+
+void CheckIngredients(Report& report, const std::string& restaurant, const std::vector<std::string>& ingredients) {
+  for (const std::string& whole : ingredients) {
+    for (const std::string& piece : ingredients) {
+      report.Expect(piece == whole || whole.find(piece) == whole.npos, "{}: {} cannot be added after {}", restaurant,
+                    piece, whole);
+    }
+  }
+}
+
+void CheckWiring(Report& report, KitchenManager& kitchen) {
+  const std::string& name = kitchen.restaurant;
+  std::set<const SpaceKitchenFireToOder*> filled;
+  for (const auto& fire : kitchen.kitchenFires) {
+    const std::string& addon = kitchen.equipment().Kitchen(fire->baseKitchen).idAddon;
+    for (const auto& counter : fire->spaceKitchens) {
+      filled.insert(counter.get());
+      report.Expect(addon.empty() || addon == counter->baseFood, "{}: the addon of {} must be its counter's food", name,
+                    fire->baseKitchen);
+    }
+    report.Expect(
+        fire->slots.size() == 1 || (fire->cookType == KitchenFireControl::CookType::None && !fire->AddOnAllSpace),
+        "{}: a kitchen like {} has one slot", name, fire->baseKitchen);
+  }
+  for (const auto& counter : kitchen.spaceKitchenFireToOders) {
+    const auto* collecting = dynamic_cast<NewSpaceKitchenFireToOder*>(counter.get());
+    if (collecting) CheckIngredients(report, name, collecting->listID);
+    const bool serves = counter->slotspace.empty() && (!collecting || collecting->spaceMultAddOnToCustomers.empty());
+    report.Expect(!serves || kitchen.kitchenFires.empty() || filled.contains(counter.get()),
+                  "{}: auto serving misses counter {}, which no fire kitchen lists", name, counter->node().name());
+  }
+  for (const auto& plate : kitchen.spaceMultAddOnToCustomers) CheckIngredients(report, name, plate->baseID);
+}
+
+/// Puts food into every slot, in each state by turns, and lays the menu out above the counter.
+void LayOutFood(KitchenManager& kitchen) {
+  const std::vector<std::string>& menu = kitchen.idFoodOder;
+  for (int i = 0; i < std::ssize(menu); ++i) {
+    const engine::Vec2 cell{static_cast<float>(i % kDishesPerRow), static_cast<float>(i / kDishesPerRow)};
+    kitchen.MakeDish(menu[i], *kitchen.effects).node().SetPosition(kFirstDish + cell * kDishStep);
+  }
+  const auto put = [&](engine::Component& slot, const std::string& dish, DishState state) {
+    kitchen.MakeDish(dish, *slot.node().Find("food")).Show(state);
+  };
+  const auto cook = [&](const auto& slots, const std::string& dish) {
+    for (int i = 0; i < std::ssize(slots); ++i)
+      put(*slots[i], dish, static_cast<DishState>((i + slots.size() / 2) % 3));
+  };
+  // The fullest dish that is built on a food.
+  const auto built_on = [&](const std::string& food) {
+    const auto dish = std::find_if(menu.rbegin(), menu.rend(), [&](const auto& id) { return id.starts_with(food); });
+    return dish == menu.rend() ? food : *dish;
+  };
+  for (const auto& fire : kitchen.kitchenFires) cook(fire->slots, fire->baseFood);
+  for (const auto& oven : kitchen.kitchenFireInstanceServes) cook(oven->slots, menu.front());
+  for (const auto& plate : kitchen.spaceMultAddOnToCustomers)
+    put(*plate, built_on(plate->baseID.front()), DishState::kPlaced);
+  for (const auto& counter : kitchen.spaceKitchenFireToOders) {
+    for (const auto& slot : counter->slots) put(*slot, built_on(counter->baseFood), DishState::kPlaced);
+  }
+}
+
+/// Builds a restaurant's prefab at one upgrade level over the current scene, shows it to `look` and drops it.
+void WithKitchen(const ListBaseUpgrade& restaurant, int level, const std::function<void(KitchenManager&)>& look) {
+  engine::Node& root = engine::Instantiate(restaurant.id, engine::SceneRoot());
+  if (auto* kitchen = root.Get<KitchenManager>(); kitchen && !engine::HasProblems()) {
+    kitchen->Display(AllAt(restaurant, level));
+    look(*kitchen);
+  }
+  root.SetActive(false);
+  root.Destroy();
+}
+
+void CheckRestaurant(Report& report, const ListBaseUpgrade& restaurant) {
+  WithKitchen(restaurant, 0, [&](KitchenManager& kitchen) {
+    CheckLooks(report, restaurant, kitchen.art);
+    CheckMenu(report, restaurant, kitchen.idFoodOder);
+    CheckWiring(report, kitchen);
+    // An event's own restaurant has no upgrade scene.
+    if (restaurant.world >= 0) CheckSpots(report, restaurant, kitchen.node());
+  });
+  report.ExpectNoProblems();
+}
+
+void CheckAllRestaurants(Report& report) {
+  for (const engine::Element* element : engine::Declarations("restaurant")) {
+    CheckRestaurant(report, ListBaseUpgrade::Read(*element));
+  }
+}
+
+void DrawRestaurants(const CheckOptions& options, Report& report) {
+  Driver driver;
+  const Outcome launched = driver.Launch({});
+  report.Expect(static_cast<bool>(launched), "{}", launched.error);
+  if (!launched) return;
+
+  for (const engine::Element* element : engine::Declarations("restaurant")) {
+    const ListBaseUpgrade restaurant = ListBaseUpgrade::Read(*element);
+    if (!options.Wants(restaurant.id)) continue;
+    CheckRestaurant(report, restaurant);
+    for (int level = 0; level <= kTopUpgrade && !options.out.empty(); ++level) {
+      WithKitchen(restaurant, level, [&](KitchenManager& kitchen) {
+        LayOutFood(kitchen);
+        driver.Wait(1);
+        std::filesystem::create_directories(options.out);
+        const Outcome shot = driver.Shot(options.out / fmt::format("{}-{}.png", restaurant.id, level + 1));
+        report.Expect(static_cast<bool>(shot), "{}", shot.error);
+      });
+      report.ExpectNoProblems();
+    }
+  }
+}
+
+const AssetRule kRule(CheckAllRestaurants);
+const Check kRestaurants("restaurants",
+                         "Every restaurant is soundly wired; with --out, draws each at its three looks, with its menu",
+                         DrawRestaurants);
+
+}  // namespace
+}  // namespace zaffrin
