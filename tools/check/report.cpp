@@ -11,6 +11,12 @@ void Report::ExpectNoProblems() {
   for (std::string& problem : engine::TakeProblems()) failures.push_back(std::move(problem));
 }
 
+void Report::Add(const Report& other) {
+  checked += other.checked;
+  failures.insert(failures.end(), other.failures.begin(), other.failures.end());
+  for (const auto& [name, figure] : other.figures) figures[name] += figure;
+}
+
 int Report::Print() const {
   std::set<std::string> printed;
   for (const std::string& failure : failures) {

@@ -13,6 +13,8 @@ struct Report {
   int checked = 0;
   std::vector<std::string> failures;
   std::map<std::string, double> figures;
+  /// Whatever else a case has to hand back to its check.
+  std::vector<std::string> notes;
 
   /// Counts one thing checked, and a failure unless it `holds`.
   template <class... Args>
@@ -22,6 +24,8 @@ struct Report {
   }
   /// Counts one thing checked, and a failure for each asset problem reported meanwhile.
   void ExpectNoProblems();
+  /// Takes in another report's counts and failures, and adds up the figures.
+  void Add(const Report& other);
   /// Prints the failures, then the summary as one line of JSON. Returns the exit status.
   int Print() const;
 };

@@ -109,6 +109,7 @@ void Stage::ChangeScene() {
     Doom(*scene_);
     DestroyDoomed();
   }
+  Log("scene: {}", name);
   scene_name_ = name;
   world().time.scene_loaded = world().time.game;
   Node& scene = Builder::Build(*description, root_);

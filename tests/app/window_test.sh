@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# window_test.sh BIN opengl|software: under an X server, resizes the real window, clicks Play in it and closes it.
+set -euo pipefail
+bin=$1
+folder=$(mktemp -d)
+trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$folder"' EXIT
+fail() {
+  echo "$1"
+  cat "$folder/log"
+  exit 1
+}
+
+[[ $2 == opengl ]] || export SDL_VIDEO_GL_DRIVER=/nonexistent
+XDG_CONFIG_HOME=$folder SDL_AUDIODRIVER=nonexistent "$bin/zaffrin" --data-dir "$folder/data" 2>"$folder/log" &
+game=$!
+
+# The driver says where Play is at the new size, which is nowhere near where it starts.
+read -r x y < <(printf 'wait 4\nscreen\n' | "$bin/zaffrin-drive" --size 640x900 2>/dev/null |
+  sed -n 's/.*"DataLevelControl::Play","x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/p')
+
+for _ in {1..120}; do
+  sleep 0.5
+  window=$(xdotool search --onlyvisible --name '^Zaffrin$') || continue
+  xdotool windowmove "$window" 0 0 windowsize "$window" 640 900 mousemove --window "$window" "$x" "$y" click 1 || true
+  if grep -q 'scene: Restaurent1' "$folder/log"; then break; fi
+done
+grep -q 'scene: Restaurent1' "$folder/log" || fail 'clicking Play did not open the first level'
+
+drawing=opengl
+if grep -q 'without OpenGL' "$folder/log"; then drawing=software; fi
+[[ $drawing == "$2" ]] || fail "it drew with $drawing"
+
+if "$bin/zaffrin" --data-dir "$folder/data" 2>/dev/null; then fail 'a second game could use the same folder'; fi
+kill -TERM $game
+wait $game || fail 'it did not quit cleanly'
