@@ -7,7 +7,7 @@ namespace zaffrin {
 namespace {
 
 /// A part may have a layer below all parts (a crust), its own, and one above them all (a lid).
-constexpr std::string_view kTiers[] = {"-under", "", "-over"};
+constexpr std::string_view kLayerSuffixes[] = {"-under", "", "-over"};
 
 engine::Sprite AtLevel(const std::string& name, int level) {
   for (int look = level + 1; look > 0; --look) {
@@ -46,7 +46,7 @@ std::vector<DishLayer> RestaurantArt::Stack(std::string_view dish, std::string_v
   const int joint = JointParts(food, parts);
   std::vector<DishLayer> layers;
   float lift = 0;
-  for (std::string_view tier : kTiers) {
+  for (std::string_view tier : kLayerSuffixes) {
     for (int index = std::max(joint - 1, 0); index < std::ssize(parts); ++index) {
       const std::string part = index < joint ? JoinParts(std::span(parts).first(joint)) : parts[index];
       const std::string name = food + part + std::string(tier);
