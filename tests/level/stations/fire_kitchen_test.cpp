@@ -1,9 +1,12 @@
 #include "core/save/user_data.h"
+#include "core/text/custom_localization.h"
+#include "core/tutorial/tutorial_control.h"
 #include "level/stations/workshop.h"
 
 namespace zaffrin {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class FireKitchen : public Workshop {
@@ -30,6 +33,13 @@ TEST_F(FireKitchen, SharesSlotsInOrderAndLocksWhatIsLeftOver) {
   Taps({"patty", "patty", "patty", "patty"});
   EXPECT_EQ(StateAt("far/slot0"), FoodState::cook);
   EXPECT_EQ(StateAt("far/slot1"), FoodState::wait);
+}
+
+TEST_F(FireKitchen, AnEventLevelFollowsItsOwnUnlockTableAndHighlightsNothing) {
+  Open("grill", StationTables{.dataUnlock = {{{"grill", 1}, {"tray", 1}, {"tomato", 1}, {"cheese", 0}}}});
+  EXPECT_TRUE(IsShown("tomato"));
+  EXPECT_FALSE(IsShown("cheese"));
+  EXPECT_TRUE(bench->seen.empty());
 }
 
 TEST_F(FireKitchen, CookedFoodGoesOntoItsBaseAndToppingsComeInAnyOrder) {
@@ -93,6 +103,30 @@ TEST_F(FireKitchen, TheFirstBurnEverIsABreachUnderBothRulesThatForbidIt) {
     Wait(2.5);
     EXPECT_EQ(StateAt("near/slot1"), FoodState::finish) << "the second chance restarts its burn delay";
   }
+}
+
+TEST_F(FireKitchen, TheFirstBurnIsTaughtAndALaterOneRemindedOfOnce) {
+  Open("grill");
+  bench->rule = TypeLevel2::notTrash;
+  BurnOne();
+  Wait(0.5);
+  EXPECT_EQ(engine::TimeScale(), 0);
+  EXPECT_THAT(Texts(), Contains(CustomLocalization::Localize("tut_not_fire")));
+  DoubleTap("near/slot0");
+  EXPECT_EQ(StateAt("near/slot0"), FoodState::wait);
+  EXPECT_EQ(engine::TimeScale(), 1);
+  EXPECT_EQ(bench->trashed, 0) << "the hint's throw is free";
+
+  bench->rule = TypeLevel2::none;
+  BurnOne();
+  Wait(6.5);
+  EXPECT_FALSE(TutorialControl::IsShowing());
+  Wait(1);
+  EXPECT_TRUE(TutorialControl::IsShowing());
+  DoubleTap("near/slot0");
+  BurnOne();
+  Wait(8);
+  EXPECT_FALSE(TutorialControl::IsShowing());
 }
 
 TEST_F(FireKitchen, BoostersCookAtOnceKeepFromBurningAndServe) {

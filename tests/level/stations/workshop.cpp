@@ -31,13 +31,17 @@ bool StationBench::CheckType2(TypeLevel2 level2, engine::Node&) {
 }
 
 void Workshop::Open(std::string_view scene, const std::map<std::string, int>& levels, int levelUnlock) {
+  StationTables tables{.levelUnlock = levelUnlock};
+  for (const auto& [id, level] : levels) tables.levels[id] = level;
+  Open(scene, tables);
+}
+
+void Workshop::Open(std::string_view scene, const StationTables& tables) {
   if (!driver.running()) Launch();
   engine::LoadScene(fmt::format("workshop_{}", scene));
   driver.Step();
   bench = engine::SceneRoot().GetAllInChildren<StationBench>().at(0);
   kitchen = engine::SceneRoot().GetAllInChildren<KitchenManager>().at(0);
-  StationTables tables{.levelUnlock = levelUnlock};
-  for (const auto& [id, level] : levels) tables.levels[id] = level;
   kitchen->Init(tables, bench);
 }
 

@@ -38,6 +38,7 @@ class StationBench : public engine::Component, public StationHost {
 class Workshop : public GameTest {
  protected:
   void Open(std::string_view scene, const std::map<std::string, int>& levels = {}, int levelUnlock = 9);
+  void Open(std::string_view scene, const StationTables& tables);
   /// Taps stations, or slots of them, one after the other. A tap takes a step.
   void Taps(std::initializer_list<std::string_view> targets);
   /// Taps twice, `steps` apart.
