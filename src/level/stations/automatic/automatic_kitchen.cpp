@@ -19,6 +19,8 @@ ENGINE_DESCRIBE(KitchenAutoControl) {
 }
 
 void KitchenAutoControl::Init() {
+  // The slots take their places first, because starting one fixes where its cook bar stands.
+  Spread(slots, std::min<int>(slots.size(), equipment().SlotsLeft(baseKitchen)), spacingGrid);
   if (!StartKitchen()) return ShowFirst(spaceKitchens, 0);
   const int level = equipment().Level(baseKitchen);
   for (MoveObject* mover : node().GetAllInChildren<MoveObject>()) moveObject = mover;
@@ -29,7 +31,6 @@ void KitchenAutoControl::Init() {
   ShowFirst(spaceKitchens, counters);
   for (int i = 0; i < counters; ++i)
     spaceKitchens[i]->Init(*this, equipment().SlotsLeft(baseKitchen) + slots.size(), i);
-  Spread(slots, countSlots, spacingGrid);
   Spread(spaceKitchens, counters, spacingGrid);
 }
 

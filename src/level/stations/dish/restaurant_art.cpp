@@ -46,10 +46,10 @@ std::vector<DishLayer> RestaurantArt::Stack(std::string_view dish, std::string_v
   const int joint = JointParts(food, parts);
   std::vector<DishLayer> layers;
   float lift = 0;
-  for (std::string_view tier : kLayerSuffixes) {
+  for (std::string_view kind : kLayerSuffixes) {
     for (int index = std::max(joint - 1, 0); index < std::ssize(parts); ++index) {
       const std::string part = index < joint ? JoinParts(std::span(parts).first(joint)) : parts[index];
-      const std::string name = food + part + std::string(tier);
+      const std::string name = food + part + std::string(kind);
       const int level = equipment.Level(LookGivingPart(parts, index));
       const engine::Sprite special =
           state.empty() ? engine::Sprite{} : AtLevel(fmt::format("{}-{}", name, state), level);
@@ -57,7 +57,7 @@ std::vector<DishLayer> RestaurantArt::Stack(std::string_view dish, std::string_v
         layers.push_back({picture, lift, static_cast<bool>(special)});
       }
       const auto rise = std::ranges::find(rises, part, &PartRise::part);
-      if (tier.empty() && rise != rises.end()) lift += rise->by;
+      if (kind.empty() && rise != rises.end()) lift += rise->by;
     }
   }
   return layers;

@@ -119,11 +119,7 @@ void KitchenFireControl::ClickEverySlot() {
 
 void KitchenFireControl::AddOnFood() {
   for (int i = 0; i < countSlots; ++i) {
-    if (slots[i]->IsIdle()) {
-      slots[i]->AddFood();
-    } else if (slots[i]->IsCooked() || slots[i]->IsBurnt()) {
-      ClickMe(0);
-    }
+    slots[i]->IsIdle() ? slots[i]->AddFood() : ClickMe(0);
   }
 }
 
