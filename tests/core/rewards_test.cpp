@@ -2,21 +2,42 @@
 #include "core/rewards/open_box.h"
 #include "core/rewards/scene_hub.h"
 #include "core/save/time_strings.h"
+#include "core/scenes/data_play_scenes.h"
+#include "core/service_hooks.h"
 #include "core/tables/base_data_all.h"
 #include "core/widget_test.h"
 
 namespace zaffrin {
 
-/// Stands in for a map's hub.
-class TestHub : public engine::Component, public SceneHub {
+/// Stands in for a map's hub, and for the ads and analytics behind it.
+class TestHub : public engine::Component, public SceneHub, public Interstitials, public Reporter {
   ENGINE_COMPONENT(TestHub);
 
-  void OnCreate() override { current = this; }
+  void OnCreate() override {
+    SceneHub::current = this;
+    Interstitials::current = this;
+    Reporter::current = this;
+  }
+
   void ShowCredit(const Reward& reward) override { shown.push_back(reward); }
   engine::Vec2 FlyTarget(const Reward&) override { return WorldPosition(); }
   bool RaiseCustomerCard(int) override { return shopOpen; }
   void AfterRewardBox(std::string_view nameBox) override { closed = nameBox; }
 
+  void ShowAdsInter(engine::Action done, std::string placement, bool skip) override {
+    if (!skip) told.push_back("ad " + placement);
+    done();
+  }
+  bool WantedOnPlay() const override { return false; }
+  bool ClosedByPlayer() const override { return false; }
+
+  void ReportStartStep(StartStep) override {}
+  void ReportReward(const Reward& reward, std::string_view placement) override {
+    told.push_back(fmt::format("{} {}", reward.amount, placement));
+  }
+  void ReportEventBox(std::string_view nameEvent) override { told.emplace_back(nameEvent); }
+
+  std::vector<std::string> told;
   Rewards shown;
   bool shopOpen = false;
   std::string closed;
@@ -127,6 +148,17 @@ TEST_F(RewardTest, ADoubledClaimIsPaidExactlyEvenIfTheGameWasSavedMeanwhile) {
     EXPECT_EQ(Player().Gem, 40 * round);
     EXPECT_EQ(Pieces(3), 4 * round);
   }
+}
+
+TEST_F(RewardTest, TheBoxsNameDecidesAboutTheAdAndIsReported) {
+  for (const auto& [box, map] : {std::pair{"open_piece", "worldmap"}, {"tournament_gift", "halloween"}}) {
+    DataPlayScenes->nameEvent = map;
+    OpenBox::instance->InitObject(0, Read("gem:20"), box);
+    Tap(kClaim);
+    Wait(1);
+  }
+  EXPECT_THAT(hub->told,
+              ElementsAre("20 open_boxopen_piece", "ad open_box", "20 open_boxtournament_gift", "halloween"));
 }
 
 TEST_F(RewardTest, AnUnclaimedBoxIsNotLostToAQuitOrToAnotherBox) {
