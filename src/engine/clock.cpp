@@ -16,4 +16,6 @@ float TimeScale() { return world().time.scale; }
 
 void SetTimeScale(float scale) { world().time.scale = std::max(scale, 0.f); }
 
+void HoldGameTime(bool held) { world().time.held = held; }
+
 }  // namespace engine

@@ -23,5 +23,7 @@ std::int64_t FrameCount();
 
 float TimeScale();
 void SetTimeScale(float scale);
+/// Stops game time without touching the time scale, for something that stands in front of the whole game.
+void HoldGameTime(bool held);
 
 }  // namespace engine

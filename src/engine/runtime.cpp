@@ -44,7 +44,7 @@ void Runtime::Step() {
   if (paused_) return;
   Time& time = world_->time;
   ++time.frame;
-  time.game_step = kStepSeconds * time.scale;
+  time.game_step = time.held ? 0 : kStepSeconds * time.scale;
   time.game += time.game_step;
   time.real += kStepSeconds;
 

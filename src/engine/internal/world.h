@@ -18,6 +18,7 @@ struct Time {
   double scene_loaded = 0;
   double game_step = 0;
   float scale = 1;
+  bool held = false;
 };
 
 /// The state of one run of the engine. The Runtime owns it, and the engine's free functions work on it.

@@ -37,9 +37,12 @@ void AdCard::Show(platform::AdFormat format) {
   for (const auto& part : whenInterstitial_) part->SetActive(!rewarded);
   leaving_ = false;
   SetActive(true);
+  engine::HoldGameTime(true);
   AudioController::instance->audioBG->Pause();
   if (rewarded) StartRoutine(FillBar());
 }
+
+void AdCard::OnDisable() { engine::HoldGameTime(false); }
 
 engine::Routine AdCard::FillBar() {
   for (float watched = 0; watched < kWatchSeconds; watched += engine::FrameTime(engine::Clock::kReal)) {

@@ -22,6 +22,7 @@ class AdCard : public engine::Component {
     engine::Sprite art;
   };
 
+  void OnDisable() override;
   engine::Routine FillBar();
   void Leave(bool watchedToEnd);
 
