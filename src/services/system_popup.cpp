@@ -1,6 +1,7 @@
 #include "services/system_popup.h"
 
 #include "core/popups/popup_stack.h"
+#include "core/scenes/loading_control.h"
 
 namespace zaffrin {
 
@@ -13,8 +14,9 @@ void SystemPopup::OnUpdate() {
   stack->Push(node(), back_);
 }
 
+// A stack that is behind the curtain does not listen.
 void SystemPopup::OnBackKey() {
-  if (!PopupStack::instance) back_();
+  if (!PopupStack::instance || LoadingControl::IsShowing()) back_();
 }
 
 }  // namespace zaffrin
