@@ -42,7 +42,9 @@ int KindOfFlyIcon(int flyIcon) { return kKindsOfFlyIcons[flyIcon]; }
 
 engine::Sprite IconOf(const Reward& reward) {
   const BaseDataAll& tables = Tables();
-  if (reward.kind == ItemCoin) return tables.baseGold[Player().selectworld].sprImg_coin.front();
+  const auto& coins = tables.baseGold[Player().selectworld].sprImg_coin;
+  if (reward.kind == ItemCoin) return coins[BaseGold::kCoin];
+  if (reward.kind == Itemx2Coin) return coins[BaseGold::kPriceDoubler];
   if (!reward.IsOfCustomer()) return tables.baseBoosters[reward.kind]._sprite;
   if (reward.customer == kNoCustomer) return tables.baseBoosters[ItemCustomer]._sprite;
   return tables.listBaseCustomer[reward.customer].avaShop;

@@ -14,6 +14,8 @@ class SceneHub {
 
   /// The save has just gained this reward: redraw its counter, the hearts or the customer's card.
   virtual void ShowCredit(const Reward& reward) = 0;
+  /// The save has just paid this price: redraw its counter.
+  virtual void ShowSpend(const Reward& /*price*/) {}
   /// The world position of the counter, button or card where this reward lives.
   virtual engine::Vec2 FlyTarget(const Reward& reward) = 0;
   /// While the customer shop is open, moves a customer's card to its top and answers true.

@@ -19,8 +19,7 @@ constexpr int kLastResortGate = 10;
 /// Each spend restarts the wait for the next heart.
 void SpendHeart(int& hearts, std::string& next_heart) {
   if (hearts <= 0) return;
-  const int minutes = HeartTuning::source ? HeartTuning::source->HeartCooldownMinutes() : kUntunedHeartMinutes;
-  next_heart = TimeStringIn(std::chrono::minutes(minutes));
+  next_heart = TimeStringIn(HeartCooldown());
   --hearts;
 }
 
@@ -86,6 +85,10 @@ std::optional<Mission> NextMission(UserData& user) {
 }
 
 }  // namespace
+
+std::chrono::minutes HeartCooldown() {
+  return std::chrono::minutes(HeartTuning::source ? HeartTuning::source->HeartCooldownMinutes() : kUntunedHeartMinutes);
+}
 
 bool UserData::HasUnlimitedHearts() const { return ConvertTime(publicData.timeunlimitheart) >= Now(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/ref.h"
 
 // What the save root needs of the services. Each implementation is a component that sets the interface's handle to
@@ -31,5 +33,8 @@ class HeartTuning {
  protected:
   ~HeartTuning() = default;
 };
+
+/// The wait for one life.
+std::chrono::minutes HeartCooldown();
 
 }  // namespace zaffrin

@@ -66,7 +66,8 @@ void BaseDataAll::ReadBoosters() {
                             .title = row.Required<std::string>("title"),
                             ._detail = row.Optional<std::string>("detail"),
                             ._sprite = row.Picture("art"),
-                            .level_unlock = row.Optional<int>("unlock")});
+                            .level_unlock = row.Optional<int>("unlock"),
+                            .price = row.Optional<int>("price")});
     const BaseBooster& booster = baseBoosters.back();
     if (!ListBaseBooster.emplace(booster._name, booster).second) row.Complain("name", "is used twice");
   }

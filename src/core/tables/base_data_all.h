@@ -25,6 +25,7 @@ struct BaseBooster {
   std::string _detail;  ///< The text key of what it does; empty for a currency.
   engine::Sprite _sprite;
   int level_unlock = 0;
+  int price = 0;  ///< Gems for three, where it is sold.
 };
 
 /// One customer character.

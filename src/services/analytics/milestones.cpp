@@ -40,6 +40,23 @@ int Add(std::string_view key, int amount = 1) {
   return total;
 }
 
+bool IsNewAdWatcher() { return IsNewPlayer() && Store().GetInt(kRewardedAdsKey) >= 1; }
+
+struct Rung {
+  int count;
+  Analytics::ML_EVENT_TYPE always;
+  Analytics::ML_EVENT_TYPE newPlayer;
+};
+
+/// Counts one more, and sends the rung that has been reached. The last rung ends the counter.
+void Climb(std::string_view key, const std::vector<Rung>& rungs) {
+  if (Store().GetInt(key) < 0) return;
+  const int count = std::min(Add(key), rungs.back().count);
+  const auto rung = std::ranges::find(rungs, count, &Rung::count);
+  if (rung != rungs.end()) SendWithTwin(rung->always, rung->newPlayer);
+  if (count == rungs.back().count) Store().SetInt(key, kFinished);
+}
+
 }  // namespace
 
 void SendWithTwin(Analytics::ML_EVENT_TYPE always, Analytics::ML_EVENT_TYPE newPlayer) {
@@ -57,6 +74,33 @@ void CountCoinsSpent(int coins) {
     SendWithTwin(fs2_coin_out_8500, fs2_coin_out_8500_d0_2);
     Store().SetInt(kKey, kFinished);
   }
+}
+
+void CountGemsWon(int gems) { Add("earn_gem_win_level_fix_01", gems); }
+
+void CountLevelWon() {
+  constexpr char kSentKey[] = "log_feature_selected_gem_level_win_level_unlock_01";
+  // This counter goes up in twos.
+  if (Add("total_level_win_new_01", 2) >= 64 && Store().GetInt(kSentKey) == 0 && IsNewAdWatcher()) {
+    Tracker::LogEventML(Feature_selected_level_win_02_3day);
+    Store().SetInt(kSentKey, 1);
+  }
+  // These are named for the wins that came before.
+  Climb("total_level_win_new_02", {{29, fs2_level_win_28, fs2_level_win_28_d0_2},
+                                   {35, fs2_level_win_34, fs2_level_win_34_d0_2},
+                                   {41, fs2_level_win_40, fs2_level_win_40_d0_2},
+                                   {46, fs2_level_win_45, fs2_level_win_45_d0_2}});
+}
+
+void CountLevelLost() {
+  constexpr char kKey[] = "level_fail_total";
+  if (Store().GetInt(kKey) >= 0 && Add(kKey) >= 5 && IsNewAdWatcher()) {
+    Tracker::LogEventML(Feature_selected_level_fail_02_3day);
+    Store().SetInt(kKey, kFinished);
+  }
+  Climb("level_fail_total2", {{5, fs2_level_lose_5, fs2_level_lose_5_d0_2},
+                              {8, fs2_level_lose_8, fs2_level_lose_8_d0_2},
+                              {10, fs2_level_lose_10, fs2_level_lose_10_d0_2}});
 }
 
 void CountRewardedAd() {
@@ -83,7 +127,7 @@ void CountCupcakeUsed() { Add("FSUseCupcake01"); }
 void CountCupcakeCollection() {
   constexpr char kSentKey[] = "Check_FSCollectCupcake01";
   if (Add("FSCollectCupcake01") < 4 || Store().GetInt(kSentKey) != 0) return;
-  if (!IsNewPlayer() || Store().GetInt(kRewardedAdsKey) < 1) return;
+  if (!IsNewAdWatcher()) return;
   Tracker::LogEventML(Feature_selected_collect_cupcake_4_3day);
   Store().SetInt(kSentKey, 1);
 }

@@ -12,6 +12,9 @@ inline constexpr char kRewardedAdsKey[] = "user_watched_ads";
 void SendWithTwin(Analytics::ML_EVENT_TYPE always, Analytics::ML_EVENT_TYPE newPlayer);
 
 void CountCoinsSpent(int coins);
+void CountGemsWon(int gems);
+void CountLevelWon();
+void CountLevelLost();
 void CountRewardedAd();
 void CountInterstitial();
 void CountCupcakeUsed();

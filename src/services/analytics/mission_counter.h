@@ -12,6 +12,8 @@ class MissionCounter {
   static inline engine::Ref<MissionCounter> current;
 
   virtual void CheckMissionCount(std::string_view id, int value) = 0;
+  /// Sets a mission that asks for a streak back to 0.
+  virtual void resetMissionCount(std::string_view /*id*/) {}
 
  protected:
   ~MissionCounter() = default;
