@@ -1,0 +1,94 @@
+#include "level/boosters/boosters.h"
+
+#include "core/save/user_data.h"
+#include "level/scoring/combo.h"
+#include "level/stations/kitchen_manager.h"
+#include "level/tutorials/tutor.h"
+#include "services/analytics/metrics_control.h"
+#include "services/analytics/tracker.h"
+
+namespace zaffrin {
+namespace {
+
+using BOOST = Analytics::Feature_BOOST;
+using EVENTS = Analytics::Feature_EVENTS;
+using Property = Analytics::USER_PROPERTIES_TYPE;
+using StringData::kBoosters;
+
+constexpr char kPausePlacement[] = "pause_game_play";
+
+struct ReportedNames {
+  const char* item;
+  BOOST::NAME_BOOST boost;
+  EVENTS::BOOST_NAME inEvent;
+  Property property;
+};
+
+/// By Booster.
+constexpr ReportedNames kNames[kBoosters] = {
+    {StringData::StringItemBurnProofer, BOOST::NAME_BOOST::_burn_proofer, EVENTS::BOOST_NAME::_burn_proofer,
+     Property::durable_burn_proofer},
+    {StringData::StringItemx2Coin, BOOST::NAME_BOOST::_price_doubler, EVENTS::BOOST_NAME::_price_doubler,
+     Property::durable_price_doubler},
+    {StringData::StringItemCrazyCombo, BOOST::NAME_BOOST::_crazy_combo, EVENTS::BOOST_NAME::_crazy_combo,
+     Property::durable_crazy_combo},
+    {StringData::StringItemInstaCook, BOOST::NAME_BOOST::_instant_cook, EVENTS::BOOST_NAME::_instant_cook,
+     Property::durable_instant_cook},
+    {StringData::StringItemAutoServe, BOOST::NAME_BOOST::_auto_serving, EVENTS::BOOST_NAME::_auto_serving,
+     Property::durable_auto_serving},
+};
+
+bool TakeFromStock(int booster) {
+  int& stock = Player().Item[StringData::ItemBurnProofer + booster];
+  if (stock <= 0) return false;
+  --stock;
+  return true;
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(Boosters) {}
+
+void Boosters::InitItem() {
+  for (int i = 0; i < kBoosters; ++i) {
+    int& chosen = game().listBoots[i];
+    chosen = chosen == 1 && TakeFromStock(i);
+    if (chosen)
+      Analytics::Tracker::LogEvent(BOOST{BOOST::TYPE::_out, "select_level", level().level, kNames[i].boost, 1});
+  }
+  game().listBootOnPause = game().listBoots;
+}
+
+void Boosters::CheckItemBoot() {
+  for (int i = 0; i < kBoosters; ++i) {
+    if (game().listBoots[i] == 1) Apply(i);
+  }
+}
+
+void Boosters::ClosePause() {
+  for (int i = 0; i < kBoosters; ++i) {
+    if (game().listBootOnPause[i] != 1 || game().listBoots[i] == 1 || !TakeFromStock(i)) continue;
+    game().listBoots[i] = 1;
+    MetricsControl::instance->LogEventBoost(kPausePlacement, {}, kNames[i].item, -1);
+    if (!game().IsWorldLevel()) {
+      MetricsControl::instance->LogEventsInGame(game().nameEvent, EVENTS::ACTION_NAME::_user_boost, kNames[i].inEvent,
+                                                kPausePlacement, level().level, game().EventRestaurant());
+    }
+    Apply(i);
+  }
+  CheckInitTutorialItem();
+}
+
+void Boosters::Apply(int booster) {
+  kitchen().ApplyBooster(static_cast<Booster>(booster));
+  if (static_cast<Booster>(booster) == Booster::kCrazyCombo)
+    hud().ShowCrazyCombo(Guard([] { game().combo->GoCrazy(); }));
+  MetricsControl::instance->LogUserProperties(kNames[booster].property, "true");
+}
+
+void Boosters::CheckInitTutorialItem() {
+  for (int i = 0; i < kBoosters; ++i) hud().ShowBoosterIcon(i, game().listBoots[i] == 1);
+  game().tutor->HintAtBoostersSoon();
+}
+
+}  // namespace zaffrin

@@ -1,0 +1,68 @@
+#include "level/setup/level_choice.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/save/user_data.h"
+#include "core/tables/base_data_all.h"
+#include "core/tables/event_tables.h"
+#include "engine/scene.h"
+
+namespace zaffrin {
+namespace {
+
+constexpr char kLoveScene[] = "LoveEventRestaurent";
+constexpr char kHalloweenScene[] = "HalloweenRestaurent";
+
+/// Event indexes come from the save, and may be anything.
+bool Holds(const auto& list, int index) { return index >= 0 && index < std::ssize(list); }
+
+const BaseMap* LevelAt(const std::vector<const BaseMap*>& levels, int index) {
+  return Holds(levels, index) && levels[index]->exists() ? levels[index] : nullptr;
+}
+
+LevelChoice FoodCourtLevel(const DataBaseFoodCourt& court) {
+  LevelChoice choice{.nameEvent = kFoodCourt};
+  const DataEventFoodCourt& saved = User().eventData.dataEventFoodCourt;
+  if (!Holds(saved.listRoundFoodCourt, court.indexSelect) || !Holds(saved.levelIndex, court.indexSelect)) return choice;
+  choice.RoundFoodCourt = saved.listRoundFoodCourt[court.indexSelect];
+  choice.LevelFoodCourt = saved.levelIndex[court.indexSelect];
+  if (Holds(court.databasemapFoodCourt, choice.RoundFoodCourt)) {
+    choice.baseMap = LevelAt(court.databasemapFoodCourt[choice.RoundFoodCourt].baseMapFoodCourt, choice.LevelFoodCourt);
+  }
+  return choice;
+}
+
+/// A level counts for the weekly event until its key has been won.
+bool StillHoldsKey(int level, int tier) {
+  const auto earlier = std::span(User().World().listBaseMap[level].baseMap).first(tier - 1);
+  return std::ranges::none_of(earlier, &BaseMap::isKey);
+}
+
+LevelChoice WorldLevel(const SceneHandOver& handOver) {
+  const LevelFolder& folder = Tables().Levels(handOver.typeWorld);
+  if (handOver.isTest) return {.nameEvent = kWorldMap, .baseMap = folder.Find(handOver.levelname)};
+
+  const int saved = User().levelSave.saveMap[handOver.level].indexChil;
+  const int tier = std::clamp(saved, 1, kTiers);
+  return {.nameEvent = kWorldMap,
+          .baseMap = folder.Find(fmt::format("{}-{}", handOver.level + 1, tier)),
+          .isBonusEvent = saved != DataLevel::kFinished && StillHoldsKey(handOver.level, tier)};
+}
+
+}  // namespace
+
+LevelChoice ChooseLevel() {
+  const EventData& events = User().eventData;
+  if (engine::SceneName() == kLoveScene) {
+    return {.nameEvent = kLoveEvent,
+            .baseMap = LevelAt(DataBaseEventLove().basemapEventLove, events.dataEventLove.level_index)};
+  }
+  if (engine::SceneName() == kHalloweenScene) {
+    return {.nameEvent = kHalloween, .baseMap = LevelAt(DataBaseHalloween().basemap, events.dataHalloween.level_index)};
+  }
+  if (const auto& court = *DataBaseFoodCourt::instance; court && court->isEvent) return FoodCourtLevel(*court);
+  return WorldLevel(*DataPlayScenes);
+}
+
+}  // namespace zaffrin
