@@ -63,5 +63,24 @@ TEST_F(AutomaticKitchen, AFeedingCounterTopsDishesAndNeverServes) {
   EXPECT_EQ(StateAt("urn/slot0"), FoodState::wait);
 }
 
+TEST_F(AutomaticKitchen, StoresGiveUpAPortionOnlyWhenItIsTaken) {
+  Open("stores");
+  Taps({"press/body"});
+  Wait(1.2);
+  Taps({"eggs/place0", "press/counter0/place0", "dough/place0"});
+  EXPECT_EQ(StateAt("pan/slot0"), FoodState::cook);
+  EXPECT_EQ(DishAt("press/counter0/place0"), "");
+  EXPECT_EQ(DishAt("dough/place0"), "bun") << "the pan was full";
+
+  Wait(1.1);
+  Taps({"pan/slot0", "dough/place0"});
+  EXPECT_EQ(DishAt("dough/place0"), "");
+  Wait(1.1);
+  Taps({"pan/slot0", "eggs/place0"});
+  EXPECT_EQ(StateAt("pan/slot0"), FoodState::finish) << "one cook had filled both trays";
+  EXPECT_EQ(DishAt("tray0/slot0"), "bun_egg");
+  EXPECT_EQ(DishAt("tray1/slot0"), "bun");
+}
+
 }  // namespace
 }  // namespace zaffrin
