@@ -1,0 +1,88 @@
+#include "map/hub/entry_choice.h"
+
+#include "core/save/user_data.h"
+#include "map/hub/hub_map.h"
+#include "map/hub/select_level_control.h"
+#include "map/offers/offers.h"
+#include "platform/random.h"
+#include "services/tuning/remote_config_controller.h"
+
+namespace zaffrin {
+namespace {
+
+constexpr int kBigSaleLevel = 40;
+constexpr int kInterstitialsPerRemoveAdsOffer = 8;
+/// From this share of free-gem offers up, even the run's first choice is drawn.
+constexpr int kAlwaysDrawPercent = 70;
+
+/// Whether this run has made its opening purchase offer.
+engine::PerRun<bool> showStartPack;
+
+/// True when it has ended the choice.
+using Step = bool (*)();
+
+bool MapHint() { return HubMap::current && HubMap::current->CheckShowtutorial(); }
+
+bool FullKeys() {
+  if (!std::exchange(Hub().entry->showPopupNewWorld, false)) return false;
+  Hub().entry->ShowFullKeyPopup();
+  return true;
+}
+
+bool BigSale() {
+  if (Player().levelMax < kBigSaleLevel || Player().used_iap != 0 || Player().showBigSale != 0) return false;
+  Hub().offers->OpenBigSale();
+  return true;
+}
+
+void ShowIAPPopup() {
+  MapOffers& offers = *Hub().offers;
+  if (Player().buy_startpack == 0) return offers.OpenStarterPack();
+  const ListCustomerData& customers = User().dataCustomer;
+  customers.buyBundleCustomer || customers.buyAllCustomer ? offers.ShowBundle() : offers.OpenPopupBeautiful();
+}
+
+bool OpeningOffer() {
+  if (*showStartPack || RemoteConfigController::instance->percent_show_freegem >= kAlwaysDrawPercent) return false;
+  *showStartPack = true;
+  ShowIAPPopup();
+  return true;
+}
+
+bool Draw() {
+  const TuningValues& tuning = *RemoteConfigController::instance;
+  const int draw = platform::RandomInt(0, 100);
+  const int interstitials = Player().countAdsForce;
+  if (draw <= tuning.percent_show_freegem) return true;
+  if (draw - tuning.percent_show_freegem < tuning.percent_show_nextlevel) {
+    if (Hub().IsWorldMap()) Hub().OpenNextLevel(User().levelSave.lastLevel);
+  } else if (interstitials != 0 && interstitials % kInterstitialsPerRemoveAdsOffer == 0 && Player().removeads == 0) {
+    Hub().offers->OpenPopupRemoveAds();
+  } else {
+    ShowIAPPopup();
+  }
+  return true;
+}
+
+constexpr Step kOrder[] = {
+    MapHint,       // a lesson that is due
+    FullKeys,      // the way to the next world
+    BigSale,       // once, for a player who has never bought anything
+    OpeningOffer,  // once in each run
+    Draw,          // free gems, the next level or an offer
+};
+
+}  // namespace
+
+ENGINE_DESCRIBE(EntryChoice) { FIELD(PopupNewWorld); }
+
+void EntryChoice::Choose() {
+  if (Hub().IsBusy()) return;
+  for (const Step step : kOrder) {
+    if (step()) return;
+  }
+}
+
+void EntryChoice::ShowFullKeyPopup() { Hub().OpenPopup(*PopupNewWorld); }
+
+}  // namespace zaffrin

@@ -1,0 +1,44 @@
+#include "map/hub/menu_buttons.h"
+
+#include "core/save/user_data.h"
+#include "core/scenes/data_play_scenes.h"
+#include "core/tables/world_tables.h"
+#include "map/offers/ad_rewards.h"
+#include "services/tuning/remote_config_controller.h"
+
+namespace zaffrin {
+namespace {
+
+/// The value of `show_slot_machine_ads_item` that leaves the ad item out.
+constexpr int kSlotMachineOnly = 1;
+
+const TuningValues& Tuning() { return *RemoteConfigController::instance; }
+EventData& Events() { return User().eventData; }
+bool OnMapOf(std::string_view event) { return DataPlayScenes->nameEvent == event; }
+
+constexpr MenuButton kButtons[] = {
+    {.name = "showAdsItembtn",
+     .level = 10,
+     .when = [] { return Tuning().show_slot_machine_ads_item != kSlotMachineOnly; },
+     .caption = AdRewards::ItemCaption},
+
+    {.name = "btnStarterPack", .level = 3, .when = [] { return Player().buy_startpack == 0; }},
+
+    {.name = "btnWorldMap", .level = 50, .maps = OnMaps::kWorld},
+
+    {.name = "btnSaleFoodTruck", .when = [] { return OnMapOf("food_truck") && !Events().dataEventFoodTruck.buySale; }},
+
+    {.name = "btnSaleFoodCourt", .when = [] { return OnMapOf("food_court") && !Events().dataEventFoodCourt.buySale; }},
+
+    {.name = "btnUpgrade",
+     .maps = OnMaps::kWorld,
+     .when = [] { return engine::HasScene(User().World().UpgradeScene(1)); }},
+
+    {.name = "btnBackCity", .maps = OnMaps::kEvents},
+};
+
+}  // namespace
+
+std::span<const MenuButton> MenuButtons() { return kButtons; }
+
+}  // namespace zaffrin

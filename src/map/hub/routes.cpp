@@ -1,0 +1,78 @@
+// The hub's ways to other places: the next level, the upgrade scenes, the other maps and a daily mission's Go.
+
+#include "core/audio/audio_controller.h"
+#include "core/save/user_data.h"
+#include "core/scenes/data_play_scenes.h"
+#include "core/scenes/loading_control.h"
+#include "core/tables/world_tables.h"
+#include "map/hub/event_visit.h"
+#include "map/hub/hub_map.h"
+#include "map/hub/select_level_control.h"
+#include "services/analytics/metrics_control.h"
+#include "services/tuning/remote_config_controller.h"
+
+namespace zaffrin {
+namespace {
+
+void ClickThroughTo(std::string scene) {
+  AudioController::instance->ClickButton();
+  LoadingControl::instance->Loading(std::move(scene));
+}
+
+void GoToLevel() { Hub().OpenNextLevel(User().levelSave.levelUnlock); }
+
+void GoToUpgrades() {
+  const int restaurant = User().World().StageOf(User().levelSave.levelUnlock).indexScenes;
+  MetricsControl::instance->LogEventUpgradeStart(
+      "Popup_mission", fmt::format("restaurant{}_World{}", restaurant, Player().selectworld + 1), "World");
+  LoadingControl::instance->Loading(User().World().UpgradeScene(restaurant));
+}
+
+/// Where the missions lead whose id contains `idPart`. The first row that fits wins.
+struct MissionRoute {
+  std::string_view idPart;
+  void (*go)();
+};
+constexpr MissionRoute kMissionRoutes[] = {
+    {"level", GoToLevel},           {"use", GoToLevel}, {"get_combo_5", GoToLevel}, {"earn_coins", GoToLevel},
+    {"upgrade_food", GoToUpgrades},
+};
+
+}  // namespace
+
+void SelectLevelControl::OpenNextLevel(int fallback) {
+  const int level = User().GetNextLevel(Player().selectworld);
+  if (level != UserData::kNoLevel) DataPlayScenes->next = false;
+  if (HubMap::current) HubMap::current->OpenLevel(level == UserData::kNoLevel ? fallback : level);
+}
+
+void SelectLevelControl::GoMission(std::string_view idMission) {
+  for (const MissionRoute& route : kMissionRoutes) {
+    if (idMission.find(route.idPart) != idMission.npos) return route.go();
+  }
+}
+
+void SelectLevelControl::Upgrade() {
+  DataPlayScenes->next = true;
+  ClickThroughTo(User().World().UpgradeScene(1));
+}
+
+void SelectLevelControl::ClickWorldMap() { LoadingControl::instance->Loading("SelectWorldMap"); }
+
+void SelectLevelControl::PlayNewEvent() { ClickThroughTo("selectmapLoveEvent"); }
+
+void SelectLevelControl::ClickBtnFoodTruck() { ClickThroughTo("selectmapFoodTruck"); }
+
+void SelectLevelControl::ClickbtnFoodCourt() { ClickThroughTo("selectmapFoodCourt"); }
+
+void SelectLevelControl::BackCity() {
+  const auto leave = [] {
+    EventVisit::End();
+    User().useHeartEvent = false;
+    LoadingControl::instance->Loading(WorldMapScene());
+    EventVisit::ReportInterstitial("back_event");
+  };
+  AfterInterstitial(leave, "back_event", RemoteConfigController::instance->show_ads_back_event != 1);
+}
+
+}  // namespace zaffrin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace zaffrin {
+
+struct Offer;
+
+/// The map's offer popups, and the till behind every buy button in them and in the map's shop.
+class MapOffers : public engine::Component {
+  ENGINE_COMPONENT(MapOffers);
+
+  /// Sells a row of the offer table, and closes the popup that is on top. With too few gems for its price, the gem
+  /// top-up takes that popup's place.
+  void Buy(std::string id);
+
+  void OpenStarterPack();
+  void ShowBundle();
+  void OpenPopupBeautiful();
+  void OpenPopupRemoveAds();
+  void OpenBigSale();
+  /// The big sale never comes back, so its close button asks first.
+  void CloseBigSale();
+  void OkEndBigSale();
+
+ private:
+  void Deliver(const Offer& offer);
+  /// Opens an offer in place of the next level's popup.
+  void Present(engine::Node& popup);
+
+  engine::Ref<engine::Node> startPackPbj;
+  engine::Ref<engine::Node> bundlePack;
+  engine::Ref<engine::Node> beautibundle;
+  engine::Ref<engine::Node> objRemoveAds;
+  engine::Ref<engine::Node> BigSale;
+  engine::Ref<engine::Node> endBigSale;
+};
+
+}  // namespace zaffrin
