@@ -1,0 +1,91 @@
+#pragma once
+
+#include <vector>
+
+#include "level/level_part.h"
+#include "services/top_up/booster_cells.h"
+
+namespace zaffrin {
+
+class CountUp;
+struct Winnings;
+
+/// The results of a world level: the win panel with its offers, and the lose panel with its replay popup
+/// (lose_panel.cpp). A level has one result, however often it is asked for. The rules that pay are in outcome.h.
+class EndGameControl : public LevelPart {
+  ENGINE_COMPONENT(EndGameControl);
+
+  /// Pays a win and shows it, after an interstitial if one is due.
+  void Init(int coin, int combo);
+  /// The same for a loss.
+  void InitLose(bool ruleBroken);
+
+  /// Continue: to the map, which opens the next level.
+  void SLM() { ToMap(true); }
+  /// Great, and the back key: just to the map.
+  void Greate() { ToMap(false); }
+  void Double();
+  void BuyRemoveAds();
+
+  void InitReplay();
+  void CloseReplay();
+  void Replay();
+  void UpgradeBt();
+
+  /// Hides the panels, to make way for a weekly event's popup.
+  void Close();
+  /// Shows the panel of the level's result.
+  void ShowPanel();
+
+  bool isWin = false;
+  int indexEventRovu = 0;  ///< Rovu Delight pieces held before this level.
+
+ private:
+  /// Runs `body` once for the scene, with the results open and the game stopped.
+  void Open(bool won, engine::Action body);
+  void ShowWinnings(const Winnings& won);
+  void OfferDouble();
+  void ShowDoubled(int coins);
+  engine::Routine tutx2coin();
+  void ShowShortfall();
+  void ShowLoseHint();
+  void ToMap(bool next);
+
+  engine::Ref<engine::Node> win;
+  engine::Ref<engine::Text> txtLevel_;
+  std::vector<engine::Ref<engine::Node>> stars_;
+  // Each figure's parent is its line.
+  engine::Ref<CountUp> txtCoin;
+  engine::Ref<CountUp> txtCombo;
+  engine::Ref<CountUp> txtItem;
+  engine::Ref<CountUp> txtAdsx2;
+  engine::Ref<engine::Text> tagCoin;  // its parent is the tag
+  engine::Ref<engine::Node> tagGem;
+  engine::Ref<engine::Node> itemKey;
+  engine::Ref<engine::Node> itemTicket;
+  engine::Ref<engine::Node> btn1;  // double coins
+  engine::Ref<engine::Text> txtCountDouble;
+  engine::Ref<engine::Node> greatBT;
+  engine::Ref<engine::Node> continueBT;
+  engine::Ref<engine::Node> btnRemoveAds;
+
+  engine::Ref<engine::Node> lose;
+  engine::Ref<engine::Image> imgGoal_;
+  engine::Ref<engine::Image> goalBar_;
+  engine::Ref<engine::Text> txtGold;
+  engine::Ref<engine::Node> lostHeart_;
+
+  engine::Ref<engine::Node> replay;
+  engine::Ref<engine::Text> txtNamePause;
+  engine::Ref<BoosterCells> cells_;
+
+  engine::SoundClip winClip;
+  std::vector<engine::SoundClip> loseClip;
+
+  int gold = 0;
+  int _combo = 0;
+  bool decided_ = false;
+  BoosterFlags replayBoosters_{};
+};
+
+}  // namespace zaffrin
