@@ -1,0 +1,172 @@
+#include "core/tutorial/tutorial_control.h"
+#include "level/level_test.h"
+#include "level/stations/kitchen_manager.h"
+
+namespace zaffrin {
+namespace {
+
+class Lessons : public LevelTest {
+ protected:
+  /// Waits for the hand, and taps where it points.
+  void FollowHand(int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      WaitUntil([&] { return IsShown("tutorial/hand"); });
+      Tap(kSpotlight);
+    }
+  }
+  void TapOutside(int times) {
+    for (int i = 0; i < times; ++i) driver.TapAt({1270, 710});
+  }
+  static void ExpectFreeToPlay() {
+    EXPECT_FALSE(TutorialControl::IsShowing());
+    EXPECT_EQ(engine::TimeScale(), 1);
+  }
+  static Tutorial& Flags() { return Player().tutorial; }
+};
+
+TEST_F(Lessons, ANewPlayerTapsPlayIsTaughtAndWins) {
+  Launch();
+  Tap("DataLevelControl::Play");
+  WaitForScene("Restaurent1");
+  EXPECT_TRUE(Says("tut_level1_donut2"));
+  EXPECT_EQ(engine::TimeScale(), 0);
+  Tap(kSpotlight);
+  FollowHand(4);
+  ExpectFreeToPlay();
+  EXPECT_EQ(game().countValueViewT1(), game().baseMap->valueType1 - 2) << "the lesson served two customers";
+  EXPECT_EQ(Flags().tutorial, 1);
+  PlayToWin();
+}
+
+TEST_F(Lessons, SkippingWhileTheDoughFriesEndsTheLessonForGood) {
+  Launch();
+  OpenLevel(1);
+  Tap(kSpotlight);
+  FollowHand();
+  TapOutside(2);
+  Wait(6);
+  ExpectFreeToPlay();
+  EXPECT_EQ(Flags().tutorial, 1);
+  EXPECT_FALSE(Customers().empty());
+}
+
+TEST_F(Lessons, TheSecondLevelTeachesAToppingWithoutDoublingTheArrivals) {
+  Launch({.progress = "0:1"});
+  Flags().tutorial = 1;
+  OpenLevel(2);
+  FollowHand(4);
+  ExpectFreeToPlay();
+  EXPECT_EQ(Flags().tutorial, 2);
+  EXPECT_GT(game().curTarget(), 0);
+
+  const size_t idle = game().crowd->character().size();
+  Wait(game().baseMap->timeDelaySpawn - 0.1);
+  EXPECT_EQ(game().crowd->character().size(), idle + 1) << "one has left, and nobody else has set out";
+  PlayToWin();
+}
+
+TEST_F(Lessons, TheComboLessonMakesAComboAndComesOnce) {
+  Launch({.progress = "0:2"});
+  Flags().tut_combo = 0;
+  OpenLevel(3);
+  Tap(kSpotlight);
+  FollowHand(3);
+  WaitUntil([&] { return Says("tut_combo3"); });
+  EXPECT_EQ(game().curValueCombo(), game().baseMap->combo[0]);
+  Tap(kSpotlight);
+  ExpectFreeToPlay();
+  PlayToWin();
+  User().levelSave.saveMap[2].indexChil = 1;
+  OpenLevel(3);
+  ExpectFreeToPlay();
+}
+
+TEST_F(Lessons, TheFifthLevelShowsItsToppingAndThenOpens) {
+  Launch({.progress = "0:4"});
+  Flags().tutoriallevel5 = 0;
+  OpenLevel(5);
+  WaitUntil([&] { return Says("tut4"); });
+  EXPECT_EQ(Customers().front()->listFood().front().id, "donut_sprinkles");
+  Tap(kSpotlight);
+  ExpectFreeToPlay();
+  PlayToWin();
+}
+
+TEST_F(Lessons, CandyAndCupcakeAreShownOnImpatientCustomersAndCostAtMostTheCupcake) {
+  Launch({.progress = "0:30"});
+  Flags().tut_candy = Flags().tut_cupcake = 0;
+  Stock(StringData::ItemCandyRain) = Stock(StringData::ItemCupCake) = 3;
+  for (const auto& [tier, customers] : {std::pair("5-1", 2u), {"5-2", 1u}}) {
+    SCOPED_TRACE(tier);
+    OpenTrial(tier);
+    ASSERT_EQ(Customers().size(), customers);
+    EXPECT_NEAR(Customers().back()->Patience(), 0.2, 0.01);
+    TapOutside(1);
+    FollowHand();
+    Wait(1);
+    ExpectFreeToPlay();
+    EXPECT_GT(Customers().front()->Patience(), 0.9);
+    WaitForOrders(customers + 1);
+    OpenTrial(tier);
+    ExpectFreeToPlay();
+  }
+  EXPECT_EQ(Stock(StringData::ItemCandyRain), 3);
+  EXPECT_EQ(Stock(StringData::ItemCupCake), 2);
+}
+
+TEST_F(Lessons, EachHintComesOnceAndOneToAStart) {
+  LaunchVeteran();
+  Flags() = {.tutorial = 2};
+  Player().newData1_46 = {};
+  struct Case {
+    const char* tier;
+    std::vector<const char*> texts;
+  };
+  const Case cases[] = {{"4-3", {"tut_timemode"}}, {"4-3", {}}, {"3-1", {"tut_notfire"}}, {"3-3", {"tut_notangry"}},
+                        {"4-2", {"tut_click_fail"}}, {"5-3", {"tut_combo_mode"}}, {"5-3", {"tut_nottrash"}}, {"5-3", {}},
+                        {"2-3", {"tut_like1", "tut_like2"}}, {"2-3", {}}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.tier);
+    OpenTrial(row.tier);
+    for (const char* text : row.texts) {
+      WaitUntil([&] { return Says(text); }, 5);
+      EXPECT_EQ(engine::TimeScale(), 0);
+      Tap(kSpotlight);
+    }
+    WaitForOrders(1);
+    Wait(1);
+    ExpectFreeToPlay();
+  }
+}
+
+TEST_F(Lessons, NewBoostersAreExplainedInTurnAndALessonOutlivesThem) {
+  Launch();
+  Stock(StringData::Itemx2Coin) = Stock(StringData::ItemCrazyCombo) = 1;
+  *DataPlayScenes = {.typeWorld = "World1", .listBoots = {0, 1, 1}};
+  EnterShop();
+  Tap(kSpotlight);
+  FollowHand();
+  for (const char* text : {"tut_price_doubler", "tut_crazy_combo"}) {
+    WaitUntil([&] { return Says(text); }, 1);
+    Tap(kSpotlight);
+  }
+  FollowHand(3);
+  ExpectFreeToPlay();
+  EXPECT_EQ(Flags().tutorial, 1);
+}
+
+TEST_F(Lessons, TheThirdDishThrownAwayBringsAHint) {
+  LaunchVeteran();
+  Flags().countnotfire = 2;
+  OpenTrial("4-3");
+  for (int thrown = 1; thrown <= 4; ++thrown) {
+    DoubleTap(kJuice);
+    EXPECT_EQ(Says("tut_somuchtrash"), thrown == 3) << thrown;
+    if (thrown == 3) TapOutside(3);
+    ExpectFreeToPlay();
+  }
+  EXPECT_EQ(Flags().countnotfire, 3);
+}
+
+}  // namespace
+}  // namespace zaffrin

@@ -1,0 +1,81 @@
+#include "core/scenes/loading_control.h"
+#include "core/tables/base_data_all.h"
+#include "level/level_test.h"
+#include "level/setup/restaurant_setup.h"
+#include "level/stations/kitchen_manager.h"
+
+namespace zaffrin {
+namespace {
+
+using LevelSetup = LevelTest;
+using testing::ElementsAre;
+
+TEST_F(LevelSetup, TheSavedTierIsPlayedAndCountsForTheWeeklyEventUntilItsKeyIsWon) {
+  LaunchVeteran();
+  const auto& tiers = Tables().Levels("World1")[0].baseMap;  // the first tier has the key
+  struct Case {
+    int saved, tier;
+    bool counts;
+  };
+  for (const Case& row : {Case{1, 0, true}, {2, 1, false}, {4, 2, false}, {0, 0, true}}) {
+    SCOPED_TRACE(row.saved);
+    User().levelSave.saveMap[0].indexChil = row.saved;
+    OpenLevel(1);
+    EXPECT_EQ(game().baseMap, &tiers[row.tier]);
+    EXPECT_EQ(game().isBonusEvent, row.counts);
+  }
+}
+
+TEST_F(LevelSetup, AMissingLevelCostsNothingAndLeadsBackToTheMap) {
+  LaunchVeteran();
+  *DataPlayScenes = {.typeWorld = "Trials", .listBoots = {1}, .isTest = true, .levelname = "77-1"};
+  Stock(StringData::ItemBurnProofer) = 2;
+  LoadingControl::instance->Loading("Restaurent1");
+  WaitUntil([] { return engine::SceneName() == "Restaurent1"; });
+  WaitUntil([] { return !LoadingControl::IsShowing(); });
+  if (engine::HasScene(WorldMapScene())) EXPECT_EQ(engine::SceneName(), WorldMapScene());
+  EXPECT_EQ(Stock(StringData::ItemBurnProofer), 2);
+  EXPECT_EQ(Player().heart, kMaxHearts);
+}
+
+TEST_F(LevelSetup, ABoosterCostsOneAndStaysOffWithoutStock) {
+  LaunchVeteran();
+  *DataPlayScenes = {.typeWorld = "Trials", .listBoots = {1, 1}, .isTest = true, .levelname = "4-3"};
+  Player().Item.assign(StringData::kItemSlots, 0);
+  Stock(StringData::Itemx2Coin) = Stock(StringData::ItemInstaCook) = 2;
+  EnterShop();
+  EXPECT_THAT(game().listBoots, ElementsAre(0, 1, 0, 0, 0));
+
+  game().listBootOnPause = {1, 1, 0, 1, 0};
+  game().ClosePause();
+  EXPECT_THAT(DataPlayScenes->listBoots, ElementsAre(0, 1, 0, 1, 0));
+  EXPECT_THAT(Player().Item, ElementsAre(0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(LevelSetup, OrdersHoldOnlyWhatThePlayerHasUnlocked) {
+  Launch({.progress = "0:2"});
+  OpenLevel(1);
+  const std::vector<std::string>& menu = game().kitchenManager->idFoodOder;
+  EXPECT_THAT(std::set(menu.begin(), menu.end()), ElementsAre("donut", "donut_strawberry", "juice"));
+}
+
+TEST(MenuReduction, ADishThatIsLeftAsNoneOfTheMenuBecomesTheFirst) {
+  std::vector<std::string> menu = {"tea", "bun_1", "cake_1", "bun_jam_1", "jam", "bun_jam", "tea_bun"};
+  ReduceMenu(menu, [](const std::string& food) { return food == "tea" || food == "bun"; });
+  EXPECT_THAT(menu, ElementsAre("tea", "bun_1", "tea", "bun_1", "tea", "tea", "tea_bun"));
+}
+
+TEST(EventPreset, ZeroLocksAnItemAndTheFirstEntryOfAnIdHolds) {
+  BaseFood jam, bun;
+  jam.id = "jam";
+  bun.id = "bun";
+  BaseMap level;
+  level.autoUpgrade = std::make_shared<BaseAutoUpgrade>(BaseAutoUpgrade{.autoUpgradeFood = {{&jam, 0}, {&bun, 3}, {&jam, 2}}});
+  const StationTables tables = TablesFor(level, 0);
+  EXPECT_THAT(*tables.dataUnlock, ElementsAre(testing::Pair("bun", 1), testing::Pair("jam", 0)));
+  EXPECT_EQ(tables.levels["bun"], 2);
+  EXPECT_EQ(tables.levels["jam"], 0);
+}
+
+}  // namespace
+}  // namespace zaffrin
