@@ -122,9 +122,16 @@ TEST_F(Lessons, EachHintComesOnceAndOneToAStart) {
     const char* tier;
     std::vector<const char*> texts;
   };
-  const Case cases[] = {{"4-3", {"tut_timemode"}}, {"4-3", {}}, {"3-1", {"tut_notfire"}}, {"3-3", {"tut_notangry"}},
-                        {"4-2", {"tut_click_fail"}}, {"5-3", {"tut_combo_mode"}}, {"5-3", {"tut_nottrash"}}, {"5-3", {}},
-                        {"2-3", {"tut_like1", "tut_like2"}}, {"2-3", {}}};
+  const Case cases[] = {{"4-3", {"tut_timemode"}},
+                        {"4-3", {}},
+                        {"3-1", {"tut_notfire"}},
+                        {"3-3", {"tut_notangry"}},
+                        {"4-2", {"tut_click_fail"}},
+                        {"5-3", {"tut_combo_mode"}},
+                        {"5-3", {"tut_nottrash"}},
+                        {"5-3", {}},
+                        {"2-3", {"tut_like1", "tut_like2"}},
+                        {"2-3", {}}};
   for (const Case& row : cases) {
     SCOPED_TRACE(row.tier);
     OpenTrial(row.tier);
@@ -160,7 +167,8 @@ TEST_F(Lessons, TheThirdDishThrownAwayBringsAHint) {
   Flags().countnotfire = 2;
   OpenTrial("4-3");
   for (int thrown = 1; thrown <= 4; ++thrown) {
-    DoubleTap(kJuice);
+    PlateDoughnut();
+    DoubleTap(kPlate);
     EXPECT_EQ(Says("tut_somuchtrash"), thrown == 3) << thrown;
     if (thrown == 3) TapOutside(3);
     ExpectFreeToPlay();

@@ -31,12 +31,16 @@ void LevelTest::WaitForOrders(size_t customers) {
   WaitUntil([&] { return Customers().size() >= customers; });
 }
 
-void LevelTest::Serve(std::string_view dish) {
+void LevelTest::PlateDoughnut() {
   constexpr double kFrying = 4.1;
-  if (dish == "juice") return Tap(kJuice);
   Tap(kDough);
   Wait(kFrying);
   Tap(kPan);
+}
+
+void LevelTest::Serve(std::string_view dish) {
+  if (dish == "juice") return Tap(kJuice);
+  PlateDoughnut();
   for (const std::string& part : DishParts(dish)) {
     if (part != "donut") Tap(part + "/look");
   }

@@ -29,6 +29,8 @@ class LevelTest : public GameTest {
   void EnterShop();
 
   void WaitForOrders(size_t customers);
+  /// Fries a plain doughnut, and puts it on the first plate.
+  void PlateDoughnut();
   /// Makes and serves one dish, from an empty kitchen.
   void Serve(std::string_view dish);
   /// Serves everybody, least patient first, until the level is won.

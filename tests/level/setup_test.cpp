@@ -33,7 +33,7 @@ TEST_F(LevelSetup, AMissingLevelCostsNothingAndLeadsBackToTheMap) {
   LoadingControl::instance->Loading("Restaurent1");
   WaitUntil([] { return engine::SceneName() == "Restaurent1"; });
   WaitUntil([] { return !LoadingControl::IsShowing(); });
-  if (engine::HasScene(WorldMapScene())) EXPECT_EQ(engine::SceneName(), WorldMapScene());
+  EXPECT_TRUE(engine::SceneName() == WorldMapScene() || !engine::HasScene(WorldMapScene()));
   EXPECT_EQ(Stock(StringData::ItemBurnProofer), 2);
   EXPECT_EQ(Player().heart, kMaxHearts);
 }
@@ -70,7 +70,8 @@ TEST(EventPreset, ZeroLocksAnItemAndTheFirstEntryOfAnIdHolds) {
   jam.id = "jam";
   bun.id = "bun";
   BaseMap level;
-  level.autoUpgrade = std::make_shared<BaseAutoUpgrade>(BaseAutoUpgrade{.autoUpgradeFood = {{&jam, 0}, {&bun, 3}, {&jam, 2}}});
+  level.autoUpgrade =
+      std::make_shared<BaseAutoUpgrade>(BaseAutoUpgrade{.autoUpgradeFood = {{&jam, 0}, {&bun, 3}, {&jam, 2}}});
   const StationTables tables = TablesFor(level, 0);
   EXPECT_THAT(*tables.dataUnlock, ElementsAre(testing::Pair("bun", 1), testing::Pair("jam", 0)));
   EXPECT_EQ(tables.levels["bun"], 2);
