@@ -30,12 +30,13 @@ TEST_F(LevelSetup, AMissingLevelCostsNothingAndLeadsBackToTheMap) {
   LaunchVeteran();
   *DataPlayScenes = {.typeWorld = "Trials", .listBoots = {1}, .isTest = true, .levelname = "77-1"};
   Stock(StringData::ItemBurnProofer) = 2;
+  Player().heart = 3;
   LoadingControl::instance->Loading("Restaurent1");
   WaitUntil([] { return engine::SceneName() == "Restaurent1"; });
   WaitUntil([] { return !LoadingControl::IsShowing(); });
   EXPECT_TRUE(engine::SceneName() == WorldMapScene() || !engine::HasScene(WorldMapScene()));
   EXPECT_EQ(Stock(StringData::ItemBurnProofer), 2);
-  EXPECT_EQ(Player().heart, kMaxHearts);
+  EXPECT_EQ(Player().heart, 3);
 }
 
 TEST_F(LevelSetup, ABoosterCostsOneAndStaysOffWithoutStock) {
