@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "platform/analytics.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/fixture.h"
 #include "platform/picture.h"
@@ -33,6 +36,35 @@ TEST_F(PlatformTest, AReminderShowsWhenDueInItsOwnRunAndIsOnlyListedInTheNext) {
   EXPECT_THAT(Reminders().Scheduled(), ElementsAre(Field(&Reminder::text, "Come back")));
   EXPECT_EQ(Reminders().TakeOpener(), "cupcake");
   EXPECT_EQ(Reminders().TakeOpener(), "");
+}
+
+TEST_F(PlatformTest, ARealDesktopOpensLinksWithoutAShellAndHearsOfAClickedReminder) {
+  // Stand-ins for the two helpers, which note their arguments. The notification is clicked at once.
+  for (const char* helper : {"xdg-open", "notify-send"}) {
+    ASSERT_FALSE(WriteFile(scratch_ / helper, "#!/bin/sh\necho default\nprintf '[%s]' \"$@\" > \"$0.log\"\n"));
+    std::filesystem::permissions(scratch_ / helper, std::filesystem::perms::owner_all);
+  }
+  const auto arguments = [this](const char* log) {
+    std::string text;
+    for (int tries = 0; tries < 6000 && !text.ends_with("]"); ++tries) {
+      std::this_thread::sleep_for(5ms);
+      text = ReadFile(scratch_ / log).value_or("");
+    }
+    return text;
+  };
+  options_.simulatedStart.reset();
+  ASSERT_EQ(Start(), "");
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", scratch_.c_str(), 1);
+  Device().OpenLink("https://example.org/$(id); x");
+  Reminders().Schedule({.id = 1, .title = "-t", .text = "Come back", .due = UtcNow(), .callBack = "cupcake"});
+  platform_->Poll();
+  setenv("PATH", path.c_str(), 1);
+
+  EXPECT_EQ(arguments("xdg-open.log"), "[https://example.org/$(id); x]");
+  EXPECT_THAT(arguments("notify-send.log"), testing::EndsWith("[--][-t][Come back]"));
+  Reminders().ClearShown();
+  EXPECT_EQ(Reminders().TakeOpener(), "cupcake");
 }
 
 TEST_F(PlatformTest, TheAnalyticsFilesStayBounded) {

@@ -8,6 +8,13 @@ namespace {
 /// The popups make a row for each entry.
 constexpr size_t kLongestBoard = 100;
 
+/// Several times what a full save and full boards hold. Building more values than this would stall a frame.
+constexpr int kMostValues = 40'000;
+
+bool IsBloated(std::string_view json) {
+  return std::ranges::count_if(json, [](char c) { return c == ',' || c == '[' || c == '{'; }) > kMostValues;
+}
+
 void Shorten(auto&... boards) { (boards.resize(std::min(boards.size(), kLongestBoard)), ...); }
 
 }  // namespace
@@ -15,7 +22,7 @@ void Shorten(auto&... boards) { (boards.resize(std::min(boards.size(), kLongestB
 std::optional<DataCallBackFromSever> ReadAnswer(std::string_view body) {
   // The first character may take several bytes, as a byte-order mark does.
   const auto continues = [](char byte) { return (byte & 0xC0) == 0x80; };
-  if (body.empty()) return std::nullopt;
+  if (body.empty() || IsBloated(body)) return std::nullopt;
   do {
     body.remove_prefix(1);
   } while (!body.empty() && continues(body.front()));
@@ -32,7 +39,7 @@ std::optional<DataCallBackFromSever> ReadAnswer(std::string_view body) {
 
 std::optional<AppAccessToken> ReadToken(std::string_view body) {
   AppAccessToken token;
-  if (!FromJson(body, token)) return std::nullopt;
+  if (IsBloated(body) || !FromJson(body, token)) return std::nullopt;
   return token;
 }
 
