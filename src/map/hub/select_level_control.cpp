@@ -9,6 +9,7 @@
 #include "core/scenes/loading_control.h"
 #include "core/tables/base_data_all.h"
 #include "core/tutorial/tutorial_control.h"
+#include "events/calendar/event_manager.h"
 #include "map/hub/counters.h"
 #include "map/hub/entry_choice.h"
 #include "map/hub/event_visit.h"
@@ -66,6 +67,8 @@ void SelectLevelControl::OnCreate() {
 }
 
 void SelectLevelControl::OnStart() {
+  EventManager::instance->ChangeEvent();
+  EventManager::instance->CheckX2Gem();
   engine::SetTimeScale(1);
   menu->ShowHideBtnMenu();
   EventVisit::Begin();
