@@ -1,0 +1,20 @@
+#include "map/lessons/hint.h"
+
+namespace zaffrin {
+
+void ShowHint(TutorialStep step) {
+  const auto closing = [](engine::Action then) {
+    return [then] {
+      TutorialControl::instance->Close();
+      if (then) then();
+    };
+  };
+  step.action = closing(step.action);
+  step.outside = closing(step.outside);
+  step.timeScale = 1;
+  TutorialControl::instance->Init(std::move(step));
+}
+
+void BlockTaps() { TutorialControl::instance->Init({.timeScale = 1, .isFull = TapMode::kAnywhereClear}); }
+
+}  // namespace zaffrin
