@@ -18,6 +18,7 @@
 #include "level/setup/restaurant_setup.h"
 #include "level/stations/kitchen_manager.h"
 #include "level/tutorials/tutor.h"
+#include "level_ui/hud/ui_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/analytics/mission_counter.h"
 
@@ -47,8 +48,7 @@ ENGINE_DESCRIBE(GameManager) {
 void GameManager::OnBound() {
   instance = this;
   [this](auto&... parts) { (FindBelow(node(), parts), ...); }(kitchenManager, crowd, clock, spawner, goal, combo,
-                                                              referee, boosters, treats, effects, tutor);
-  for (LevelHud* hud : node().GetAllInChildren<LevelHud>()) uIControl = hud;
+                                                              referee, boosters, treats, effects, tutor, uIControl);
 }
 
 void GameManager::OnCreate() {
@@ -74,11 +74,11 @@ void GameManager::ReturnToMap() {
 
 void GameManager::OnStart() {
   PopupStack::instance->WhenEmpty(Guard([this] {
-    if (!referee->IsDecided()) LevelPart::hud().OpenPause();
+    if (!referee->IsDecided()) uIControl->OpenPause();
   }));
   boosters->CheckItemBoot();
-  LevelPart::hud().Init(baseMap->levelTarget, baseMap->typeLevel1, baseMap->typeLevel2, baseMap->valueTarget,
-                        baseMap->valueType1);
+  uIControl->Init(baseMap->levelTarget, baseMap->typeLevel1, baseMap->typeLevel2, baseMap->valueTarget,
+                  baseMap->valueType1);
   spawner->RefillQueue();
   clock->Start();
   combo->ResetCombo();

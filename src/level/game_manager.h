@@ -22,6 +22,7 @@ class Referee;
 class Spawner;
 class Treats;
 class Tutor;
+class UIControl;
 
 /// What is counted during a level, for its results.
 struct LevelTally {
@@ -94,7 +95,7 @@ class GameManager : public engine::Component, public StationHost, public LevelCh
   BoosterFlags listBootOnPause{};
 
   engine::Ref<KitchenManager> kitchenManager;
-  LevelHud* uIControl = nullptr;  ///< It is below this node, and lives as long.
+  engine::Ref<UIControl> uIControl;
 
   engine::Ref<Crowd> crowd;
   engine::Ref<LevelClock> clock;

@@ -1,6 +1,7 @@
 #include "level/level_part.h"
 
 #include "level/stations/kitchen_manager.h"
+#include "level_ui/hud/ui_control.h"
 
 namespace zaffrin {
 

@@ -4,10 +4,12 @@
 #include "core/text/custom_localization.h"
 #include "level/rules/referee.h"
 #include "level/stations/dish/dish_id.h"
+#include "platform/ads.h"
 
 namespace zaffrin {
 
 void LevelTest::EnterShop() {
+  platform::Ads().SetOutcome(platform::AdOutcome::Reward);  // an ad's card would hold the game
   DataPlayScenes->indexTur = Player().tutorial.tutorial;
   LoadingControl::instance->Loading("Restaurent1");
   WaitForScene("Restaurent1");
