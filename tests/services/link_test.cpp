@@ -136,6 +136,25 @@ TEST_F(PuppetTest, AnAnswerAfterTheWaitStillRebuildsTheTablesAndTheTournament) {
   EXPECT_EQ(User().eventData.dataTournament.timeEnd, "soon");
 }
 
+TEST_F(PuppetTest, AnAnswerThatArrivesInAnotherSceneWaitsForTheMapAndReloadsIt) {
+  const std::string answer = AnswerCarrying(SaveOfAnother(30));
+  StartUnanswered();
+  engine::LoadScene("pool_stage");
+  Step(.1);
+  peer.AnswerWith(answer);
+  Settle();
+  Step(1);
+  EXPECT_EQ(Player().Gem, 7);
+
+  LoadingControl::instance->Loading(WorldMapScene());
+  WaitUntil([] { return Player().Gem == 999; });
+  EXPECT_TRUE(LoadingControl::IsShowing());
+  WaitForScene("selectmap0");
+  peer.AnswerWith("");
+  Restart();
+  EXPECT_EQ(User().levelSave.curKey, 30);
+}
+
 TEST_F(PuppetTest, ABoardTakesOnlyASaveThatHasGotFurther) {
   const std::string behind = AnswerCarrying(SaveOfAnother(17));
   const std::string ahead = AnswerCarrying(SaveOfAnother(30));
