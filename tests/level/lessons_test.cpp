@@ -162,6 +162,21 @@ TEST_F(Lessons, NewBoostersAreExplainedInTurnAndALessonOutlivesThem) {
   EXPECT_EQ(Flags().tutorial, 1);
 }
 
+TEST_F(Lessons, ThePauseHintLeavesTheGameStoppedBehindTheMenu) {
+  Launch({.progress = "0:22"});
+  Flags().firstpause = 0;
+  *DataPlayScenes = {.level = 22, .typeWorld = "Trials", .isTest = true, .levelname = "4-3"};
+  EnterShop();
+  FollowHand();
+  WaitUntil([&] { return Says("tut_pause2"); }, 1);
+  Tap(kSpotlight);
+  EXPECT_THAT(Popups(), testing::ElementsAre("pause_menu"));
+  EXPECT_EQ(engine::TimeScale(), 0);
+  Wait(0.5);
+  driver.Back();
+  WaitForOrders(1);
+}
+
 TEST_F(Lessons, TheThirdDishThrownAwayBringsAHint) {
   LaunchVeteran();
   Flags().countnotfire = 2;

@@ -1,5 +1,6 @@
 #include "core/scenes/loading_control.h"
 #include "core/tables/base_data_all.h"
+#include "core/tables/event_tables.h"
 #include "level/level_test.h"
 #include "level/setup/restaurant_setup.h"
 #include "level/stations/kitchen_manager.h"
@@ -30,13 +31,11 @@ TEST_F(LevelSetup, AMissingLevelCostsNothingAndLeadsBackToTheMap) {
   LaunchVeteran();
   *DataPlayScenes = {.typeWorld = "Trials", .listBoots = {1}, .isTest = true, .levelname = "77-1"};
   Stock(StringData::ItemBurnProofer) = 2;
-  Player().heart = 3;
+  Player().heart = kMaxHearts;
   LoadingControl::instance->Loading("Restaurent1");
-  WaitUntil([] { return engine::SceneName() == "Restaurent1"; });
-  WaitUntil([] { return !LoadingControl::IsShowing(); });
-  EXPECT_TRUE(engine::SceneName() == WorldMapScene() || !engine::HasScene(WorldMapScene()));
+  WaitForScene(WorldMapScene());
   EXPECT_EQ(Stock(StringData::ItemBurnProofer), 2);
-  EXPECT_EQ(Player().heart, 3);
+  EXPECT_EQ(Player().heart, kMaxHearts);
 }
 
 TEST_F(LevelSetup, ABoosterCostsOneAndStaysOffWithoutStock) {
@@ -58,6 +57,24 @@ TEST_F(LevelSetup, OrdersHoldOnlyWhatThePlayerHasUnlocked) {
   OpenLevel(1);
   const std::vector<std::string>& menu = game().kitchenManager->idFoodOder;
   EXPECT_THAT(std::set(menu.begin(), menu.end()), ElementsAre("donut", "donut_strawberry", "juice"));
+}
+
+TEST_F(LevelSetup, AFoodCourtLevelIsPlayedWithItsPresetAndAWinMovesItsSlotOn) {
+  LaunchVeteran();
+  DataBaseFoodCourt& court = DataBaseFoodCourt::instance->emplace();
+  court.isEvent = true;
+  court.indexSelect = 1;
+  court.databasemapFoodCourt = {{}, {}, {{Tables().Levels("Trials").Find("6-1")}}};
+  DataEventFoodCourt& saved = User().eventData.dataEventFoodCourt;
+  saved.listRoundFoodCourt = {0, 2, 1};
+  EnterShop();
+  EXPECT_EQ(game().nameEvent, "food_court");
+  EXPECT_THAT(game().kitchenManager->idFoodOder, testing::Contains("donut_cream"));
+  EXPECT_THAT(game().kitchenManager->idFoodOder, testing::Not(testing::Contains("donut_sprinkles")));
+  PlayToWin();
+  Wait(5);
+  EXPECT_THAT(saved.levelIndex, ElementsAre(0, 1, 0));
+  EXPECT_EQ(ChooseLevel().baseMap, nullptr) << "that restaurant has no second level";
 }
 
 TEST(MenuReduction, ADishThatIsLeftAsNoneOfTheMenuBecomesTheFirst) {
