@@ -1,7 +1,7 @@
 #include "map/hub/entry_choice.h"
 
 #include "core/save/user_data.h"
-#include "map/hub/hub_map.h"
+#include "map/lessons/map_lessons.h"
 #include "map/hub/select_level_control.h"
 #include "map/offers/offers.h"
 #include "platform/random.h"
@@ -21,7 +21,7 @@ engine::PerRun<bool> showStartPack;
 /// True when it has ended the choice.
 using Step = bool (*)();
 
-bool MapHint() { return HubMap::current && HubMap::current->CheckShowtutorial(); }
+bool MapHint() { return MapLessons::instance && MapLessons::instance->CheckShowtutorial(); }
 
 bool FullKeys() {
   if (!std::exchange(Hub().entry->showPopupNewWorld, false)) return false;

@@ -5,7 +5,7 @@
 #include "core/tables/base_data_all.h"
 #include "map/hub/counters.h"
 #include "map/hub/entry_choice.h"
-#include "map/hub/hub_map.h"
+#include "map/world/map_controller.h"
 #include "map/hub/menu.h"
 #include "map/hub/select_level_control.h"
 #include "platform/random.h"
@@ -24,8 +24,6 @@ constexpr char kKittyButton[] = "btnPiggyBank";
 constexpr int kWorldThatKeepsNext = 1;
 
 bool HasNextLevel() { return User().GetNextLevel(Player().selectworld) != UserData::kNoLevel; }
-
-std::optional<engine::Vec2> NextGate() { return HubMap::current ? HubMap::current->NextGatePosition() : std::nullopt; }
 
 int CounterKind(Kind kind) { return kind == Kind::kGem ? StringData::ItemGem : StringData::ItemCoin; }
 
@@ -63,7 +61,8 @@ void CointFlySLM::EndAnim() {
 
 engine::Vec2 CointFlySLM::Target() const {
   if (indexType == Kind::kKittyGem) return Hub().menu->Button(kKittyButton)->WorldPosition();
-  if (const auto gate = NextGate(); gate && indexType == Kind::kKey) return *gate;
+  const CountKeySLM* gate = MapController::instance->NextGate();
+  if (gate && indexType == Kind::kKey) return gate->WorldPosition();
   return Hub().counters->CounterOf(CounterKind(indexType))->WorldPosition();
 }
 
@@ -71,7 +70,8 @@ void CointFlySLM::Land() {
   if (indexType == Kind::kCoin || indexType == Kind::kGem) Hub().counters->Bump(CounterKind(indexType));
   Hub().flyIn->CheckEndFly();
   BaseDataAll::instance->DePool(node());
-  if (indexType == Kind::kKey && NextGate()) HubMap::current->FinishMoveKey();
+  CountKeySLM* gate = MapController::instance->NextGate();
+  if (gate && indexType == Kind::kKey) gate->FinishMoveKey();
 }
 
 ENGINE_DESCRIBE(FlyIn) { FIELD(sprites_); }
@@ -88,7 +88,7 @@ void FlyIn::Run() {
   Launch(Kind::kGem, Take(&Earned::spoon).value_or(0));
   if (Take(&Earned::key)) {
     Launch(Kind::kKey, 1);
-    if (User().levelSave.curKey == User().World().listBaseMap.size()) {
+    if (MapController::instance->AllKeys()) {
       Hub().entry->showPopupNewWorld = true;
       Hub().ShowPopUpMenuScene();
     }
@@ -116,7 +116,7 @@ void FlyIn::FillKittyBank() {
 
 void FlyIn::Launch(Kind kind, int count) {
   const engine::Vec2 from =
-      HubMap::current ? HubMap::current->LevelPosition(User().levelSave.lastLevel) : engine::Vec2{};
+      Hub().IsWorldMap() ? MapController::instance->Level(User().levelSave.lastLevel).WorldPosition() : engine::Vec2{};
   for (int i = 0; i < count; ++i, ++coinFly) {
     BaseDataAll::instance->Pool(*sprites_.at(static_cast<int>(kind)), node()).Get<CointFlySLM>()->Init(kind, from);
   }

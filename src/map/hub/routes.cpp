@@ -6,7 +6,7 @@
 #include "core/scenes/loading_control.h"
 #include "core/tables/world_tables.h"
 #include "map/hub/event_visit.h"
-#include "map/hub/hub_map.h"
+#include "map/world/map_controller.h"
 #include "map/hub/select_level_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
@@ -41,9 +41,11 @@ constexpr MissionRoute kMissionRoutes[] = {
 }  // namespace
 
 void SelectLevelControl::OpenNextLevel(int fallback) {
+  MapController& map = *MapController::instance;
+  if (!IsWorldMap()) return map.OpenCurrentLevel();
   const int level = User().GetNextLevel(Player().selectworld);
   if (level != UserData::kNoLevel) DataPlayScenes->next = false;
-  if (HubMap::current) HubMap::current->OpenLevel(level == UserData::kNoLevel ? fallback : level);
+  map.Level(level == UserData::kNoLevel ? fallback : level).ClickMe();
 }
 
 void SelectLevelControl::GoMission(std::string_view idMission) {
