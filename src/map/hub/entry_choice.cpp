@@ -1,8 +1,8 @@
 #include "map/hub/entry_choice.h"
 
 #include "core/save/user_data.h"
-#include "map/lessons/map_lessons.h"
 #include "map/hub/select_level_control.h"
+#include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
 #include "platform/random.h"
 #include "services/tuning/remote_config_controller.h"

@@ -5,9 +5,9 @@
 #include "core/tables/base_data_all.h"
 #include "map/hub/counters.h"
 #include "map/hub/entry_choice.h"
-#include "map/world/map_controller.h"
 #include "map/hub/menu.h"
 #include "map/hub/select_level_control.h"
+#include "map/world/map_controller.h"
 #include "platform/random.h"
 
 namespace zaffrin {

@@ -6,8 +6,8 @@
 #include "core/scenes/loading_control.h"
 #include "core/tables/world_tables.h"
 #include "map/hub/event_visit.h"
-#include "map/world/map_controller.h"
 #include "map/hub/select_level_control.h"
+#include "map/world/map_controller.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 

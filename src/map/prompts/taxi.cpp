@@ -2,11 +2,11 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/save/user_data.h"
-#include "map/world/map_controller.h"
 #include "map/hub/entry_choice.h"
 #include "map/hub/select_level_control.h"
 #include "map/info/full_world_control.h"
 #include "map/prompts/prompts.h"
+#include "map/world/map_controller.h"
 #include "platform/random.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"

@@ -50,7 +50,8 @@ TEST_F(HubTest, ButtonsComeWithTheLevel) {
 
 TEST_F(HubTest, ACrowdedShelfKeepsItsButtonsApartAndOffTheRoad) {
   Arrive({.progress = "0:55"});
-  for (int i = 0; i < 12; ++i) NodeAt("btnStarterPack").Copy(NodeAt(i % 2 ? "upper_shelf/events" : "upper_shelf/offers"));
+  for (int i = 0; i < 12; ++i)
+    NodeAt("btnStarterPack").Copy(NodeAt(i % 2 ? "upper_shelf/events" : "upper_shelf/offers"));
   Hub().menu->ShowHideBtnMenu();
 
   std::vector<engine::Vec2> places;
@@ -144,7 +145,9 @@ class FlyInTest : public HubTest {
 };
 
 TEST_F(FlyInTest, EarningsFlyOnceAndTheEntryPopupWaitsForTheLast) {
+  // This last level's marker does not move, so its end does not call the hub while the sprites are in the air.
   Arrive({.progress = "0:45"});
+  User().levelSave.saveMap[User().levelSave.lastLevel].indexChil = 3;
   Player().showBigSale = 0;
   const int tickets = Player().Item[StringData::ItemTicket];
   const int gems = Player().Gem;

@@ -63,7 +63,9 @@ TEST_F(MapSettingsTest, SwitchesAvatarAndLanguageAreKept) {
 
   Tap("change_avatar");
   Wait(0.5);
-  const auto choose = [&](int entry) { ASSERT_TRUE(driver.Tap(*NodeAt("entries").Child(entry).Get<engine::Button>())); };
+  const auto choose = [&](int entry) {
+    ASSERT_TRUE(driver.Tap(*NodeAt("entries").Child(entry).Get<engine::Button>()));
+  };
   choose(1);
   choose(2);
   EXPECT_EQ(TopPopup(), "avatar_list") << "neither the pass's avatar nor customer 0 is earned";
