@@ -1,0 +1,166 @@
+#include "level_ui/results/end_game_control.h"
+
+#include "core/tables/event_tables.h"
+#include "level_ui/hud/ui_control.h"
+#include "level_ui/shift_test.h"
+#include "platform/store.h"
+
+namespace zaffrin {
+namespace {
+
+using ResultsTest = ShiftTest;
+
+class GoalKindTest : public ShiftTest, public testing::WithParamInterface<int> {};
+
+TEST_P(GoalKindTest, AWinPaysWhatItsPanelShows) {
+  Play(GetParam());
+  const PublicData before = Player();
+  Win();
+  ASSERT_TRUE(IsOnTop("results"));
+  EXPECT_GT(Coins(), before.Coin[0]);
+  EXPECT_EQ(Coins() - before.Coin[0], Figure("coins") + Figure("combo_bonus"));
+  EXPECT_EQ(Player().Gem - before.Gem, Figure("gems"));
+  EXPECT_EQ(Record(GetParam()).highScore, Coins() - before.Coin[0]);
+  EXPECT_EQ(Player().heart, before.heart);
+}
+INSTANTIATE_TEST_SUITE_P(Results, GoalKindTest, testing::Range(24, 28));
+
+TEST_F(ResultsTest, AWinOpensTheNextLevelAndItsPrizesSurviveAQuitFromThePanel) {
+  Play(kGold);
+  const PublicData before = Player();
+  Win();
+  EXPECT_TRUE(IsShown("win/key") && IsShown("win/ticket") && IsShown("star1") && !IsShown("star2"));
+  EXPECT_TRUE(driver.CanTap("EndGameControl::SLM"));
+  EXPECT_EQ(DataPlayScenes->newData->key, 1);
+  EXPECT_EQ(DataPlayScenes->newData->spoon, 2);
+  EXPECT_EQ(DataPlayScenes->newData->ticket, 0);
+
+  Restart();
+  EXPECT_EQ(Player().star, before.star + 1);
+  EXPECT_EQ(Player().levelMax, kGold);
+  EXPECT_EQ(Stock(StringData::ItemTicket), 1);
+  EXPECT_EQ(User().levelSave.curKey, before.datalevel[0].curKey + 1);
+  EXPECT_EQ(Record(kGold).indexChil, 2);
+  EXPECT_EQ(Record(kGold + 1).indexChil, 1);
+}
+
+TEST_F(ResultsTest, AStagesLastLevelGivesOneStarAndOpensNothing) {
+  Play(kLastOfStage);
+  const int stars = Player().star;
+  Win();
+  EXPECT_EQ(Player().star, stars + 1);
+  EXPECT_EQ(Player().levelMax, kLastOfStage);
+  EXPECT_EQ(Record(kLastOfStage + 1).indexChil, DataLevel::kClosed);
+}
+
+TEST_F(ResultsTest, AFinishedLevelPaysCoinsAlone) {
+  Play(kGold);
+  Record(kFinishedTier).indexChil = DataLevel::kFinished;
+  Enter(kFinishedTier);
+  const PublicData before = Player();
+  Win();
+  EXPECT_GT(Coins(), before.Coin[0]);
+  EXPECT_EQ(std::tie(Player().Gem, Player().GemEarn, Player().star), std::tie(before.Gem, before.GemEarn, before.star));
+  EXPECT_EQ(DataPlayScenes->isFinishExtra, kFinishedTier - 1);
+}
+
+TEST_F(ResultsTest, ThePriceDoublerAndTheStreakRaiseThePayAndTheAdPaysOnce) {
+  Play(kLikes, R"({"publicData": {"countAdsx2Coin": 5}})");
+  game().listBoots[static_cast<int>(Booster::kPriceDoubler)] = 1;
+  UIControl::instance->endGameControl->indexEventRovu = 1;
+  Coins() = 0;
+  Win();
+  const int score = game().curTarget() * 7 * 2 + game().curValueCombo();
+  EXPECT_EQ(Coins(), score + score / 10);
+  EXPECT_EQ(Record(kLikes).highScore, score);
+
+  Coins() = 0;
+  TapTwice("EndGameControl::Double");
+  Wait(2);
+  EXPECT_EQ(Coins(), score);
+  EXPECT_EQ(Figure("doubled"), score);
+  EXPECT_EQ(Player().countAdsx2Coin, 4);
+  EXPECT_FALSE(driver.CanTap("EndGameControl::Double"));
+}
+
+TEST_F(ResultsTest, ALossCostsOneHeartHoweverItIsLeft) {
+  Play(kGold, R"({"publicData": {"tutorial": {"thualientiep": 0, "choilientiep": 0}}})");
+  Fail();
+  TapTwice("NotiEndGame::close");
+  Wait(0.5);
+  EXPECT_THAT(TextAt("reached"), testing::EndsWith(" / 5"));
+  Tap("EndGameControl::InitReplay");
+  driver.Back();
+  EXPECT_TRUE(IsShown("lose"));
+  driver.Back();
+  driver.Back();
+  EXPECT_TRUE(IsLeaving());
+  EXPECT_EQ(Player().heart, 4);
+  EXPECT_EQ(Record(kGold).lose_number, (std::array{1, 0, 0, 0}));
+  EXPECT_EQ(platform::Store().GetInt("level_fail_total2"), 1);
+}
+
+TEST_F(ResultsTest, ANewPlayerIsAdvisedAndCanReplayTheFirstLevel) {
+  Launch();
+  Enter(1);
+  WaitUntil([this] { return Says("tut_lose2"); }, 60);
+  Tap(kSpotlight);
+  Lose();
+  Tap("EndGameControl::InitReplay");
+  Tap("EndGameControl::Replay");
+  WaitUntil([this] { return !IsLeaving() && Popups().empty(); });
+  EXPECT_EQ(Player().heart, 4);
+  Win();
+  EXPECT_EQ(Record(2).indexChil, 1);
+}
+
+TEST_F(ResultsTest, ReplayNeedsALifeAndStartsWithTheChosenBoosters) {
+  Play(kGold, R"({"publicData": {"heart": 1, "timeunheart": "03/04/2031 15:45:00"}})");
+  Stock(StringData::ItemBurnProofer) = 2;
+  Lose();
+  Tap("EndGameControl::InitReplay");
+  Tap("BoosterCells::ClickItem(0)");
+  Tap("EndGameControl::Replay");
+  Tap("GetmoreHeart::videoAds");
+  WaitUntil([this] { return IsOnTop("replay"); });
+  EXPECT_EQ(engine::TimeScale(), 0);
+  Tap("EndGameControl::Replay");
+  WaitUntil([this] { return !IsLeaving() && Popups().empty(); });
+  EXPECT_TRUE(game().IsBoosterOn(Booster::kBurnProofer));
+  EXPECT_EQ(Stock(StringData::ItemBurnProofer), 1);
+  EXPECT_EQ(Player().heart, 1);
+}
+
+TEST_F(ResultsTest, AnEventsLevelEndsOnItsOwnPanel) {
+  Play(kGold, R"({"eventData": {"dataEventFoodCourt": {"countFoodCourt": 5}}})");
+  EventData& events = User().eventData;
+  const struct {
+    const char* event;
+    const char* panel;
+    const int& progress;
+  } cases[] = {{kFoodCourt, "food_court_end", events.dataEventFoodCourt.countFoodCourt},
+               {kLoveEvent, "love_end", events.dataEventLove.level_index},
+               {kHalloween, "halloween_end", events.dataHalloween.level_index}};
+  DataBaseFoodCourt::instance->emplace();
+  User().useHeartEvent = true;
+  const int coins = Coins();
+  for (const auto& [event, panel, progress] : cases) {
+    for (const bool won : {true, false}) {
+      Enter(kGold);
+      game().nameEvent = event;
+      const int progress_before = progress;
+      const int stamina = Player().staminaEvent.stamina;
+      won ? Win() : Lose();
+      EXPECT_TRUE(IsOnTop(panel));
+      EXPECT_EQ(progress - progress_before, won);
+      EXPECT_EQ(stamina - Player().staminaEvent.stamina, !won);
+      EXPECT_EQ(driver.CanTap("UIHalloweenEndGame::Replay"), event == kHalloween && !won);
+      EXPECT_EQ(IsShown("track/taken1") && !IsShown("track/taken2"), event == kFoodCourt);
+    }
+  }
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Player().heart, 5);
+}
+
+}  // namespace
+}  // namespace zaffrin
