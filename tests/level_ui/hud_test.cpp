@@ -30,7 +30,7 @@ TEST_F(HudTest, QuittingCostsOneHeartAndCountsNoLoss) {
   Tap("UIControl::ConfirmQuit");
   TapTwice("UIControl::WorldMapBt");
   WaitUntil(IsLeaving);
-  EXPECT_EQ(Player().heart, 4);
+  EXPECT_EQ(Lives::Count(), 4);
   EXPECT_EQ(Record(kGold).lose_number[0], 0);
 }
 

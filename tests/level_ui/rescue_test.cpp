@@ -33,7 +33,7 @@ TEST_P(EachRescueTest, IsPaidOnceAndTheLevelGoesOn) {
   EXPECT_EQ(Player().Gem, 100 - gems);
   EXPECT_EQ(Stock(slot), pay == Pay::kItem ? 1 : 0);
   EXPECT_EQ(game().countCustomer, level == kGold ? 1 : 0);
-  EXPECT_EQ(Player().heart, 5);
+  EXPECT_EQ(Lives::Count(), 5);
   Serve("juice");
 }
 INSTANTIATE_TEST_SUITE_P(Rescue, EachRescueTest,

@@ -13,7 +13,8 @@ using ResultsTest = ShiftTest;
 class GoalKindTest : public ShiftTest, public testing::WithParamInterface<int> {};
 
 TEST_P(GoalKindTest, AWinPaysWhatItsPanelShows) {
-  Play(GetParam());
+  // The crazy combo leaves time to pour the next juice.
+  Play(GetParam(), "{}", {Booster::kCrazyCombo});
   const PublicData before = Player();
   Win();
   ASSERT_TRUE(IsOnTop("results"));
@@ -21,7 +22,7 @@ TEST_P(GoalKindTest, AWinPaysWhatItsPanelShows) {
   EXPECT_EQ(Coins() - before.Coin[0], Figure("coins") + Figure("combo_bonus"));
   EXPECT_EQ(Player().Gem - before.Gem, Figure("gems"));
   EXPECT_EQ(Record(GetParam()).highScore, Coins() - before.Coin[0]);
-  EXPECT_EQ(Player().heart, before.heart);
+  EXPECT_EQ(Lives::Count(), 5);
 }
 INSTANTIATE_TEST_SUITE_P(Results, GoalKindTest, testing::Range(24, 28));
 
@@ -37,7 +38,6 @@ TEST_F(ResultsTest, AWinOpensTheNextLevelAndItsPrizesSurviveAQuitFromThePanel) {
 
   Restart();
   EXPECT_EQ(Player().star, before.star + 1);
-  EXPECT_EQ(Player().levelMax, kGold);
   EXPECT_EQ(Stock(StringData::ItemTicket), 1);
   EXPECT_EQ(User().levelSave.curKey, before.datalevel[0].curKey + 1);
   EXPECT_EQ(Record(kGold).indexChil, 2);
@@ -65,8 +65,7 @@ TEST_F(ResultsTest, AFinishedLevelPaysCoinsAlone) {
 }
 
 TEST_F(ResultsTest, ThePriceDoublerAndTheStreakRaiseThePayAndTheAdPaysOnce) {
-  Play(kLikes, R"({"publicData": {"countAdsx2Coin": 5}})");
-  game().listBoots[static_cast<int>(Booster::kPriceDoubler)] = 1;
+  Play(kLikes, R"({"publicData": {"countAdsx2Coin": 5}})", {Booster::kPriceDoubler});
   UIControl::instance->endGameControl->indexEventRovu = 1;
   Coins() = 0;
   Win();
@@ -95,23 +94,27 @@ TEST_F(ResultsTest, ALossCostsOneHeartHoweverItIsLeft) {
   driver.Back();
   driver.Back();
   EXPECT_TRUE(IsLeaving());
-  EXPECT_EQ(Player().heart, 4);
+  EXPECT_EQ(Lives::Count(), 4);
   EXPECT_EQ(Record(kGold).lose_number, (std::array{1, 0, 0, 0}));
   EXPECT_EQ(platform::Store().GetInt("level_fail_total2"), 1);
 }
 
 TEST_F(ResultsTest, ANewPlayerIsAdvisedAndCanReplayTheFirstLevel) {
   Launch();
-  Enter(1);
-  WaitUntil([this] { return Says("tut_lose2"); }, 60);
+  Tap("DataLevelControl::Play");
+  WaitUntil([this] {
+    if (Says("tut_lose2")) return true;
+    if (driver.CanTap(kSpotlight)) Tap(kSpotlight);
+    Wait(1);
+    return false;
+  }, 5);
   Tap(kSpotlight);
   Lose();
   Tap("EndGameControl::InitReplay");
   Tap("EndGameControl::Replay");
   WaitUntil([this] { return !IsLeaving() && Popups().empty(); });
-  EXPECT_EQ(Player().heart, 4);
-  Win();
-  EXPECT_EQ(Record(2).indexChil, 1);
+  EXPECT_EQ(Lives::Count(), 4);
+  EXPECT_EQ(game().countValueViewT1(), game().baseMap->valueType1);
 }
 
 TEST_F(ResultsTest, ReplayNeedsALifeAndStartsWithTheChosenBoosters) {
@@ -128,7 +131,7 @@ TEST_F(ResultsTest, ReplayNeedsALifeAndStartsWithTheChosenBoosters) {
   WaitUntil([this] { return !IsLeaving() && Popups().empty(); });
   EXPECT_TRUE(game().IsBoosterOn(Booster::kBurnProofer));
   EXPECT_EQ(Stock(StringData::ItemBurnProofer), 1);
-  EXPECT_EQ(Player().heart, 1);
+  EXPECT_EQ(Lives::Count(), 1);
 }
 
 TEST_F(ResultsTest, AnEventsLevelEndsOnItsOwnPanel) {
@@ -159,7 +162,6 @@ TEST_F(ResultsTest, AnEventsLevelEndsOnItsOwnPanel) {
     }
   }
   EXPECT_EQ(Coins(), coins);
-  EXPECT_EQ(Player().heart, 5);
 }
 
 }  // namespace

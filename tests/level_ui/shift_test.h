@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lives/lives.h"
 #include "core/scenes/loading_control.h"
 #include "level/level_test.h"
 #include "platform/ads.h"
@@ -18,11 +19,15 @@ class ShiftTest : public LevelTest {
   static constexpr int kNoAnger = 28;
   static constexpr int kLastOfStage = 29;
 
-  /// Opens a level as a player who has won all before it, has no items and sees no ad cards.
-  void Play(int number, std::string save = "{}") {
+  /// Opens a level as a player who has won all before it, has no other items and sees no ad cards.
+  void Play(int number, std::string save = "{}", std::initializer_list<Booster> boosters = {}) {
     Launch({.progress = fmt::format("0:{}", std::max(number, kGold) - 1), .save = std::move(save)});
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
     std::ranges::fill(Player().Item, 0);
+    for (const Booster booster : boosters) {
+      DataPlayScenes->listBoots[static_cast<int>(booster)] = 1;
+      Stock(StringData::ItemBurnProofer + static_cast<int>(booster)) = 1;
+    }
     Enter(number);
   }
 

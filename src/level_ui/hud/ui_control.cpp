@@ -1,5 +1,7 @@
 #include "level_ui/hud/ui_control.h"
 
+#include <cmath>
+
 #include "core/audio/audio_controller.h"
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
@@ -185,6 +187,8 @@ void UIControl::MarkComboStep(int step) {
 
 void UIControl::ShowCombo(float bar, float window) {
   cbImg->SetFill(bar);
+  const long steps = std::lround(bar * std::ssize(animCombo));
+  for (int i = 0; const auto& marker : animCombo) marker->node().SetGrey(i++ >= steps);
   comboCircle->SetFill(window);
 }
 

@@ -4,6 +4,7 @@
 #include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
+#include "core/tables/base_data_all.h"
 #include "core/text/custom_localization.h"
 #include "core/tutorial/tutorial_control.h"
 #include "level_ui/hud/ui_control.h"
@@ -33,6 +34,8 @@ void ShowLine(CountUp& figure, int value, bool shown) {
 ENGINE_DESCRIBE(EndGameControl) {
   FIELD(win);
   FIELD(txtLevel_);
+  FIELD(imgGoalMet_);
+  FIELD(txtGoalMet_);
   FIELD(stars_);
   FIELD(txtCoin);
   FIELD(txtCombo);
@@ -103,6 +106,8 @@ void EndGameControl::Close() {
 
 void EndGameControl::ShowWinnings(const Winnings& won) {
   txtLevel_->SetText(LevelTitle());
+  imgGoalMet_->SetSprite(UIControl::instance->GoalIcon(BaseGold::kCoin));
+  txtGoalMet_->SetText(fmt::format("{}/{}", gold, level().valueTarget));
   for (int i = 0; const auto& star : stars_) star->SetActive(i++ < won.stars);
   ShowLine(*txtCoin, won.coinLine, true);
   ShowLine(*txtCombo, won.combo, won.combo != 0);

@@ -53,6 +53,8 @@ class EndGameControl : public LevelPart {
 
   engine::Ref<engine::Node> win;
   engine::Ref<engine::Text> txtLevel_;
+  engine::Ref<engine::Image> imgGoalMet_;
+  engine::Ref<engine::Text> txtGoalMet_;
   std::vector<engine::Ref<engine::Node>> stars_;
   // Each figure's parent is its line.
   engine::Ref<CountUp> txtCoin;
