@@ -61,9 +61,12 @@ TEST_F(HudTest, EachPopupRecommendsByItsOwnTable) {
     BoosterFlags used;
     int pause;
     int replay;
-  } cases[] = {{none, gold, {0, 1}, kNone, 1},     {none, combo, {}, kNone, 2},
-               {none, food, {}, 3, 3},             {notTrash, like, {}, 0, 0},
-               {all, gold, {0, 0, 0, 0, 1}, kNone, 0}, {all, gold, {1, 0, 0, 0, 1}, kNone, kNone},
+  } cases[] = {{none, gold, {0, 1}, kNone, 1},
+               {none, combo, {}, kNone, 2},
+               {none, food, {}, 3, 3},
+               {notTrash, like, {}, 0, 0},
+               {all, gold, {0, 0, 0, 0, 1}, kNone, 0},
+               {all, gold, {1, 0, 0, 0, 1}, kNone, kNone},
                {notclickfail, like, {}, kNone, 4}};
   for (const auto& [rule, goal, used, pause, replay] : cases) {
     const BaseMap level{.levelTarget = goal, .typeLevel2 = rule};
@@ -75,7 +78,11 @@ TEST_F(HudTest, EachPopupRecommendsByItsOwnTable) {
 TEST_F(HudTest, NoMixOfTapsAndBackKeysLeavesTheGameStoppedWithNothingOpen) {
   Play(kNoAnger, R"({"publicData": {"Gem": 200}})");
   for (int input = 0; input < 600; ++input) {
-    if (IsLeaving()) Enter(platform::RandomInt(kGold, kLastOfStage));
+    if (IsLeaving()) {
+      const int level = platform::RandomInt(kGold, kLastOfStage);
+      Record(level).indexChil = 1;
+      Enter(level);
+    }
     const auto targets = driver.Look().targets;
     const int pick = platform::RandomInt(-2, std::ssize(targets));
     for (int times = platform::RandomInt(1, 3); times > 0; --times) {

@@ -71,9 +71,13 @@ TEST_F(RescueTest, AHintPointsAtASecondChanceInStock) {
 }
 
 TEST_F(RescueTest, AMissionsLevelAsksAgainBeforeItsProgressIsLost) {
-  Play(kGold, R"({"eventData": {"dataEventPlaying": {"level_mission": 23, "world_mission": 0, "index_mission": 4,
-                                                     "timeEnd": "03/05/2031 00:00:00"}}})");
-  const DataEventPlaying& event = User().eventData.dataEventPlaying;
+  Play(kGold);
+  driver.Skip(24 * 3600);  // to the playing event's Wednesday
+  engine::Instantiate("calendar", engine::SceneRoot());
+  DataEventPlaying& event = User().eventData.dataEventPlaying;
+  event.level_mission = kGold - 1;
+  event.world_mission = 0;
+  event.index_mission = 4;
   Tap("UIControl::OpenPause");
   Tap("UIControl::ConfirmQuit");
   Wait(0.5);

@@ -101,13 +101,10 @@ TEST_F(ResultsTest, ALossCostsOneHeartHoweverItIsLeft) {
 
 TEST_F(ResultsTest, ANewPlayerIsAdvisedAndCanReplayTheFirstLevel) {
   Launch();
-  Tap("DataLevelControl::Play");
-  WaitUntil([this] {
-    if (Says("tut_lose2")) return true;
-    if (driver.CanTap(kSpotlight)) Tap(kSpotlight);
-    Wait(1);
-    return false;
-  }, 5);
+  Enter(1);
+  WaitForOrders(1);
+  Serve("juice");
+  WaitUntil([this] { return Says("tut_lose2"); });
   Tap(kSpotlight);
   Lose();
   Tap("EndGameControl::InitReplay");

@@ -41,10 +41,12 @@ class ShiftTest : public LevelTest {
 
   /// Stands idle until the rescue is offered.
   void Fail() {
-    WaitUntil([this] {
-      if (IsShown("rule_warning")) driver.TapAt({640, 360});
-      return IsOnTop("rescue");
-    }, 90);
+    WaitUntil(
+        [this] {
+          if (IsShown("rule_warning")) driver.TapAt({640, 360});
+          return IsOnTop("rescue");
+        },
+        90);
   }
 
   void Lose() {

@@ -7,10 +7,12 @@
 #include "core/scenes/loading_control.h"
 #include "core/tables/base_data_all.h"
 #include "core/text/custom_localization.h"
+#include "events/calendar/event_manager.h"
 #include "level_ui/rescue/rescue_offer.h"
 #include "level_ui/results/end_game_control.h"
 #include "level_ui/results/event_end_panels.h"
 #include "services/top_up/booster_cells.h"
+#include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
 namespace {
@@ -120,7 +122,10 @@ void UIControl::Init(TypeLevelTarget _typeTarget, TypeLevel1 _type1, TypeLevel2 
   avarType2->SetActive(_type2 != TypeLevel2::none);
   if (_type2 != TypeLevel2::none) avarType2->SetSprite(sprTyle2.at(static_cast<int>(_type2) - 1));
 
+  animFlower->SetActive(EventManager::Runs(EventSpecialState::MotherDay) &&
+                        Player().levelMax >= RemoteConfigController::instance->level_open_event_plaing);
   indexFlower = Player().Item[StringData::ItemFlower];
+  txtFlower->SetNumber(indexFlower);
   ShowStocks();
 }
 
@@ -203,14 +208,8 @@ void UIControl::ShowCrazyCombo(engine::Action swollen) {
       });
 }
 
-void UIControl::ShowFlowers() {
-  animFlower->SetActive(true);
-  txtFlower->SetNumber(indexFlower);
-}
-
 void UIControl::AddFlower() {
-  ++indexFlower;
-  ShowFlowers();
+  txtFlower->SetNumber(++indexFlower);
   animFlower->Play("bump");
 }
 

@@ -78,7 +78,6 @@ class UIControl : public LevelPart, public LevelHud, public SceneHub {
   void ChangeValueTarget(float value);
   void ShowStocks();
   void ShowTreats();
-  void ShowFlowers();
   void ShowSwitches();
   EventEndPanel* EndPanelOfEvent() const;
 

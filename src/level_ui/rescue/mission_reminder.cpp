@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
+#include "events/calendar/event_manager.h"
 #include "level/game_manager.h"
 
 namespace zaffrin {
@@ -20,7 +21,7 @@ bool AsksForThisLevel() {
 
 int Done() { return Record().index_mission; }
 
-bool IsAtStake() { return !IsAhead(Record().timeStart) && IsAhead(Record().timeEnd) && AsksForThisLevel(); }
+bool IsAtStake() { return EventManager::Runs(EventState::PlayingEvent) && AsksForThisLevel(); }
 
 void CountWin() {
   if (!AsksForThisLevel()) return;

@@ -4,6 +4,7 @@
 #include "core/rewards/grant.h"
 #include "core/save/user_data.h"
 #include "core/tables/world_tables.h"
+#include "events/calendar/event_manager.h"
 #include "level/game_manager.h"
 #include "level_ui/level_reports.h"
 #include "level_ui/rescue/mission_reminder.h"
@@ -19,6 +20,7 @@ namespace {
 using Property = Analytics::USER_PROPERTIES_TYPE;
 
 constexpr int kRovuShare = 10;
+constexpr int kTopBattlePassLevel = 30;
 /// The value of `show_slot_machine_ads_item` that turns the slot machine off.
 constexpr int kNoSlotMachine = 2;
 
@@ -48,6 +50,9 @@ void CreditCoins(int coins, std::string_view placement) {
 void CountForCompetitions() {
   const int scores[] = {0, Level().countDishTournament, Level().countLikeTournament, Level().countCombo5Tournament};
   User().eventData.dataTournament.count_item += scores[static_cast<int>(User().tournamentState)];
+
+  DataBattlePass& pass = User().eventData.dataBattlePass;
+  if (pass.level < kTopBattlePassLevel && EventManager::CheckBattlePass()) pass.exp += Level().countCustomer;
 
   CountMission("win_level", 1);
   CountMission("win_level_not_lose", 1);
