@@ -29,7 +29,7 @@ TEST_F(HudTest, QuittingCostsOneHeartAndCountsNoLoss) {
   EXPECT_TRUE(Player().muteMusic && !Player().muteSound);
   Tap("UIControl::ConfirmQuit");
   TapTwice("UIControl::WorldMapBt");
-  WaitUntil(IsLeaving);
+  WaitForScene("selectmap0");
   EXPECT_EQ(Lives::Count(), 4);
   EXPECT_EQ(Record(kGold).lose_number[0], 0);
 }

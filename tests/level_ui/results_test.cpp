@@ -23,6 +23,12 @@ TEST_P(GoalKindTest, AWinPaysWhatItsPanelShows) {
   EXPECT_EQ(Player().Gem - before.Gem, Figure("gems"));
   EXPECT_EQ(Record(GetParam()).highScore, Coins() - before.Coin[0]);
   EXPECT_EQ(Lives::Count(), 5);
+
+  const int coins = Coins();
+  TapTwice("EndGameControl::SLM");
+  WaitForScene("selectmap0");
+  Wait(5);
+  EXPECT_EQ(Coins(), coins);
 }
 INSTANTIATE_TEST_SUITE_P(Results, GoalKindTest, testing::Range(24, 28));
 
@@ -80,6 +86,30 @@ TEST_F(ResultsTest, ThePriceDoublerAndTheStreakRaiseThePayAndTheAdPaysOnce) {
   EXPECT_EQ(Figure("doubled"), score);
   EXPECT_EQ(Player().countAdsx2Coin, 4);
   EXPECT_FALSE(driver.CanTap("EndGameControl::Double"));
+}
+
+TEST_F(ResultsTest, TheNinthLevelPointsOutTheAdForMoreCoins) {
+  Play(9, R"({"publicData": {"countAdsx2Coin": 5, "tutorial": {"tutx2coin": 0}}})");
+  platform::Ads().SetOutcome(platform::AdOutcome::Card);
+  Coins() = 0;
+  PlayToWin();
+  Wait(1);
+  Tap("AdCard::Close");
+  Tap(kSpotlight);
+  Wait(6);
+  TapTwice("EndGameControl::Greate");
+  WaitUntil([] { return engine::SceneName() == "selectmap0"; });
+  EXPECT_EQ(Coins(), 2 * Record(9).highScore);
+}
+
+TEST_F(ResultsTest, TheThirdLossInARowBringsAdvice) {
+  Play(kGold, R"({"publicData": {"tutorial": {"thualientiep": 2, "choilientiep": 2}}})");
+  Lose();
+  EXPECT_TRUE(Says("tut_lose2"));
+  Tap(kSpotlight);
+  EXPECT_EQ(engine::TimeScale(), 0);
+  EXPECT_EQ(Player().tutorial.thualientiep, 0);
+  EXPECT_TRUE(driver.CanTap("EndGameControl::InitReplay"));
 }
 
 TEST_F(ResultsTest, ALossCostsOneHeartHoweverItIsLeft) {
