@@ -3,6 +3,7 @@
 #include "core/scenes/data_play_scenes.h"
 #include "map/hub/menu.h"
 #include "map/level_start/pop_up_select_map.h"
+#include "platform/ads.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -164,6 +165,19 @@ TEST_F(FlyInTest, EarningsFlyOnceAndTheEntryPopupWaitsForTheLast) {
   EXPECT_EQ(Player().Gem, gems);
 }
 
+TEST_F(FlyInTest, CoinsFillAShownKittyBankUpToItsBrim) {
+  Arrive({.progress = "0:45"});
+  NodeAt("btnStarterPack").Copy(NodeAt("upper_shelf/events")).SetName("btnPiggyBank");
+  DataPiggyBank& bank = User().eventData.dataPiggyBank = {.countGem = 50, .minRandom = 9, .maxRandom = 10};
+  for (const int expected : {59, 65, 65}) {
+    DataPlayScenes->newData->gold = 10;
+    Hub().EndAnimSelectLevel();
+    EXPECT_EQ(bank.countGem, expected);
+    EXPECT_EQ(bank.isFull, expected == 65);
+  }
+  EXPECT_EQ(FlyingSprites("flying_gem"), 12);
+}
+
 TEST_F(FlyInTest, WithNothingEarnedTheNextLevelOpensIfItWasAskedFor) {
   Arrive({.progress = "0:6"});
   DataPlayScenes->next = true;
@@ -185,6 +199,30 @@ TEST_F(FlyInTest, TheLastKeyAndThenTheTaxiLeadToTheOtherWorlds) {
   Tap("TaxiControl::ClickME");
   Tap("all_keys/panel/footer/travel");
   WaitForScene("SelectWorldMap");
+}
+
+TEST_F(HubTest, AnEventsMapHasItsOwnButtonsAndTwoWaysBack) {
+  Arrive({.progress = "1:4"});
+  platform::Ads().SetOutcome(platform::AdOutcome::None);
+  const auto visit = [&] {
+    LoadingControl::instance->Loading("event_hub");
+    WaitForScene("event_hub");
+    Wait(0.3);
+    Dismiss();
+  };
+  visit();
+  EXPECT_TRUE(User().useHeartEvent);
+  EXPECT_FALSE(IsShown("btnWorldMap") || IsShown("btnSaleFoodTruck"));
+  Tap("btnSaleFoodCourt");
+  Tap("MapOffers::Buy(foodcourt_sale)");
+  EXPECT_FALSE(IsShown("btnSaleFoodCourt"));
+  driver.Back();
+  WaitForScene("selectmap1");
+  EXPECT_FALSE(User().useHeartEvent);
+
+  visit();
+  Tap("SelectLevelControl::BackCity");
+  WaitForScene("selectmap1");
 }
 
 TEST_F(HubTest, AMissionLeadsWhereItCanBeDone) {
