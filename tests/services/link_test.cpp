@@ -7,9 +7,9 @@
 #include "core/scenes/loading_control.h"
 #include "platform/md5.h"
 #include "platform/settings.h"
+#include "server/puppet_server.h"
 #include "services/pictures/image_downloader.h"
 #include "services/pictures/profile_pictures.h"
-#include "services/puppet_server.h"
 
 // The game against a server that is slow, dead or hostile, over real HTTP.
 namespace zaffrin {

@@ -1,4 +1,4 @@
-#include "services/puppet_server.h"
+#include "server/puppet_server.h"
 
 #include <httplib.h>
 

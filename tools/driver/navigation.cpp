@@ -1,0 +1,84 @@
+#include "driver/navigation.h"
+
+#include <fmt/format.h>
+
+#include "core/popups/popup_stack.h"
+#include "core/scenes/loading_control.h"
+#include "core/tutorial/tutorial_control.h"
+#include "engine/inspect.h"
+
+namespace zaffrin {
+namespace {
+
+constexpr int kMostMoves = 400;
+constexpr double kSecondsPerMove = 0.4;
+/// A map may still open something this long after the last thing on it has closed.
+constexpr int kQuietMoves = 8;
+
+/// Buttons that lead towards the map where the back key does not, the most pressing first.
+constexpr std::string_view kWaysOut[] = {
+    "AdCard::Close",          "TutorialControl::ClickButton", "TutorialControl::DoubleClick",
+    "DataLevelControl::Play", "OpenBox::ClaimReward(1)",      "UIControl::ClosePopUpNhacNho",
+    "UIControl::WorldMapBt",  "UIControl::ConfirmQuit",       "EndGameControl::SLM",
+};
+
+bool MakeWayOut(Driver& driver) {
+  const Screen screen = driver.Look();
+  for (std::string_view handler : kWaysOut) {
+    const auto target = std::ranges::find(screen.targets, handler, &Screen::Target::handler);
+    if (target == screen.targets.end()) continue;
+    driver.TapAt(target->at);
+    if (handler.ends_with("DoubleClick")) driver.TapAt(target->at);
+    return true;
+  }
+  return false;
+}
+
+/// Where the back key does nothing, such as on a wheel that must be spun, there is little else to tap.
+void TapWhatThereIs(Driver& driver, int move) {
+  std::vector<Screen::Target> targets = driver.Look().targets;
+  std::erase_if(targets, [](const Screen::Target& target) {
+    return target.handler.find("Buy") != std::string::npos || target.handler.ends_with("::Quit");
+  });
+  if (!targets.empty()) driver.TapAt(targets[move % targets.size()].at);
+}
+
+std::string Situation(const Driver& driver) {
+  const Screen screen = driver.Look();
+  std::vector<std::string> handlers;
+  for (const Screen::Target& target : screen.targets) handlers.push_back(target.handler);
+  return fmt::format("{} at time scale {}, popups [{}], targets [{}]", screen.scene, screen.timeScale,
+                     fmt::join(screen.popups, " "), fmt::join(handlers, " "));
+}
+
+}  // namespace
+
+bool OnQuietMap(Driver& driver) {
+  return driver.running() && engine::SceneName() == WorldMapScene() && !LoadingControl::IsShowing() &&
+         !TutorialControl::IsShowing() && PopupStack::instance->Empty() && engine::TimeScale() > 0 &&
+         driver.CanTap("SettingControl::Init");
+}
+
+Outcome ReachMap(Driver& driver) {
+  constexpr int kFruitlessBackKeys = 6;
+  std::string before;
+  for (int move = 0, quiet = 0, stuck = 0; move < kMostMoves && driver.running(); ++move) {
+    quiet = OnQuietMap(driver) ? quiet + 1 : 0;
+    if (quiet == kQuietMoves) return {};
+    if (quiet == 0 && !LoadingControl::IsShowing() && !MakeWayOut(driver)) {
+      const std::string now = Situation(driver);
+      stuck = now == std::exchange(before, now) ? stuck + 1 : 0;
+      // On a world map with nothing open, the back key would only ask to quit.
+      const bool asksToQuit = engine::SceneName() == WorldMapScene() && PopupStack::instance->Empty();
+      if (stuck > kFruitlessBackKeys) {
+        TapWhatThereIs(driver, move);
+      } else if (!asksToQuit) {
+        driver.Back();
+      }
+    }
+    driver.Wait(kSecondsPerMove);
+  }
+  return {"the map cannot be reached from " + (driver.running() ? Situation(driver) : "a game that has quit")};
+}
+
+}  // namespace zaffrin
