@@ -1,5 +1,6 @@
 #include "map/lessons/map_lessons.h"
 
+#include "core/lives/lives.h"
 #include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
@@ -34,7 +35,7 @@ bool MapLessons::CheckShowtutorial() {
 }
 
 bool MapLessons::ExplainHearts() {
-  if (Player().heart >= kMaxHearts || TutorialControl::IsShowing() || platform::Store().GetInt(kHeartHintKey) != 0) {
+  if (Lives::Full() || TutorialControl::IsShowing() || platform::Store().GetInt(kHeartHintKey) != 0) {
     return false;
   }
   platform::Store().SetInt(kHeartHintKey, 1);

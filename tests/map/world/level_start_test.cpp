@@ -1,4 +1,4 @@
-#include "core/save/time_strings.h"
+#include "core/lives/lives.h"
 #include "core/tutorial/tutorial_control.h"
 #include "map/level_start/booster_advice.h"
 #include "map/world/map_test.h"
@@ -143,7 +143,7 @@ TEST_F(MapTest, HintsPointAtTheSecondAndThirdLevels) {
 TEST_F(MapTest, TheHeartHintComesOnceAfterTheFirstLoss) {
   Prepare("0:4");
   platform::Store().SetInt("turheart", 0);
-  User().ChangeHeart();
+  Lives::Spend();
   OpenMap();
   for (const char* words : {"These are your hearts", "a heart comes back"}) {
     WaitUntil([&] { return driver.CanTap(kHintTarget); });

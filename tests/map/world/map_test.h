@@ -20,7 +20,6 @@ class MapTest : public GameTest {
     Player().rateInGame = true;
     Player().countAdsGem = 99;
     RemoteConfigController::instance->percent_show_freegem = 100;
-    Player().timedailybonus = "01/01/2099 00:00:00";
   }
 
   void OpenMap(const std::string& scene = {}) {

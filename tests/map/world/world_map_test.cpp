@@ -157,6 +157,7 @@ TEST_F(MapTest, AnEventsMapOpensOnlyTheLevelThatWasReached) {
   }
   EXPECT_THAT(open, ElementsAre("stop1_2", "stop2_0"));
   Map().OpenCurrentLevel();
+  Wait(0.5);
   EXPECT_EQ(TextAt("level_start/panel/ribbon/title"), "Level 3");
   EXPECT_EQ(DataPlayScenes->typeWorld, "FoodCourt6");
   EXPECT_TRUE(IsShown("play_event"));
