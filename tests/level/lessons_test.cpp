@@ -92,6 +92,18 @@ TEST_F(Lessons, TheFifthLevelShowsItsToppingAndThenOpens) {
   PlayToWin();
 }
 
+TEST_F(Lessons, TheDinerTeachesItsBunBeforeThePatty) {
+  Launch({.progress = "0:35"});
+  Flags().tutorial2 = 0;
+  *DataPlayScenes = {.level = 35, .typeWorld = "Trials", .isTest = true, .levelname = "6-2"};
+  EnterShop("Restaurent2");
+  Tap(kSpotlight);
+  FollowHand(4);
+  ExpectFreeToPlay();
+  EXPECT_EQ(game().curTarget(), 1);
+  EXPECT_EQ(Flags().tutorial2, 1);
+}
+
 TEST_F(Lessons, CandyAndCupcakeAreShownOnImpatientCustomersAndCostAtMostTheCupcake) {
   Launch({.progress = "0:30"});
   Flags().tut_candy = Flags().tut_cupcake = 0;

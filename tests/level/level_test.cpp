@@ -8,11 +8,16 @@
 
 namespace zaffrin {
 
-void LevelTest::EnterShop() {
+void LevelTest::EnterShop(const std::string& scene) {
   platform::Ads().SetOutcome(platform::AdOutcome::Reward);  // an ad's card would hold the game
   DataPlayScenes->indexTur = Player().tutorial.tutorial;
-  LoadingControl::instance->Loading("Restaurent1");
-  WaitForScene("Restaurent1");
+  LoadingControl::instance->Loading(scene);
+  WaitForScene(scene);
+}
+
+EventManager& LevelTest::Calendar() {
+  EnterShop(WorldMapScene());
+  return *EventManager::instance;
 }
 
 void LevelTest::OpenTrial(std::string_view tier, std::initializer_list<Booster> boosters) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/save/user_data.h"
+#include "events/calendar/event_manager.h"
 #include "level/customers/crowd.h"
 #include "level/customers/customer.h"
 #include "level/game_manager.h"
@@ -26,7 +27,9 @@ class LevelTest : public GameTest {
   /// Opens a level of the first world, counted from 1, at the tier that the save has reached.
   void OpenLevel(int number);
   /// Opens whatever the hand-over names.
-  void EnterShop();
+  void EnterShop(const std::string& scene = "Restaurent1");
+  /// Visits the map, which makes the calendar of events.
+  EventManager& Calendar();
 
   void WaitForOrders(size_t customers);
   /// Fries a plain doughnut, and puts it on the first plate.

@@ -80,6 +80,15 @@ TEST_F(Serving, OnlyACustomerWithOverHalfTheirPatienceLikes) {
   EXPECT_EQ(game().countLikeTournament, 1);
 }
 
+TEST_F(Serving, OnMothersDayEachFinishedOrderBringsOneFlower) {
+  Player().levelMax = Player().datalevel[0].levelUnlock = User().levelSave.levelUnlock = 20;
+  Calendar().eventSpecialState = EventSpecialState::MotherDay;
+  Stock(StringData::ItemFlower) = 4;
+  OpenTrial("2-1", {Booster::kAutoServing, Booster::kInstantCook});
+  WaitUntil([] { return game().IsWon(); });
+  EXPECT_EQ(game().node().Find("flowers/value")->Get<engine::Text>()->text(), "5");
+}
+
 TEST_F(Serving, EachDishButTheLastGivesBackAQuarterOfPatience) {
   OpenTrial("2-1");
   WaitForOrders(1);

@@ -61,6 +61,7 @@ TEST_F(LevelSetup, OrdersHoldOnlyWhatThePlayerHasUnlocked) {
 
 TEST_F(LevelSetup, AFoodCourtLevelIsPlayedWithItsPresetAndAWinMovesItsSlotOn) {
   LaunchVeteran();
+  Calendar().eventState = EventState::FoodCourt;
   DataBaseFoodCourt& court = DataBaseFoodCourt::instance->emplace();
   court.isEvent = true;
   court.indexSelect = 1;

@@ -1,6 +1,7 @@
 #include "level/boosters/treats.h"
 
 #include "core/save/user_data.h"
+#include "events/calendar/event_manager.h"
 #include "level/customers/crowd.h"
 #include "level/customers/customer.h"
 #include "level/effects/level_effects.h"
@@ -25,11 +26,14 @@ void ReportCupcake(const LevelChoice& played) {
                             "game_play", level, played.EventRestaurant());
     metrics.LogEventCupCake(CUPCAKE::ACTION_NAME::_use, Player().levelcupcake, CUPCAKE::IS_EVENT::_yes, level, {},
                             played.EventRestaurant());
-  } else if (Player().selectworld < kWorldsReported) {
+  } else if (Player().selectworld >= kWorldsReported) {
+    CountMission("use_cupcake", 1);  // which a report would have done
+  } else if (EventManager::Runs(EventState::PlayingEvent)) {
+    metrics.LogEventCupCake(CUPCAKE::ACTION_NAME::_use, Player().levelcupcake, CUPCAKE::IS_EVENT::_yes,
+                            GlobalLevel(level), {}, engine::SceneName());
+  } else {
     metrics.LogEventCupCake(CUPCAKE::ACTION_NAME::_use, Player().levelcupcake, CUPCAKE::IS_EVENT::_no,
                             GlobalLevel(level), User().levelSave.saveMap[level - 1].indexChil);
-  } else {
-    CountMission("use_cupcake", 1);  // which a report would have done
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/save/user_data.h"
 #include "core/tables/base_data_all.h"
 #include "engine/widgets/figure.h"
+#include "events/calendar/event_manager.h"
 #include "level/boosters/treats.h"
 #include "level/customers/crowd.h"
 #include "level/effects/level_effects.h"
@@ -16,6 +17,7 @@
 #include "level/tutorials/tutor.h"
 #include "platform/random.h"
 #include "services/analytics/mission_counter.h"
+#include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
 namespace {
@@ -32,12 +34,22 @@ constexpr float kCandySeconds = 0.2f;
 constexpr float kPatiencePerDish = 0.25f;
 constexpr float kLikesAbove = 0.5f;
 constexpr int kBeginnerLevels = 3;
+constexpr int kLastBattlePassLevel = 30;
 
 /// Nobody walks out on a player who is new to a world, or on the first tier of its first levels.
 bool IsBeginner() {
   const DataLevelSave& progress = User().levelSave;
   const int played = DataPlayScenes->level;
   return progress.levelUnlock < kBeginnerLevels || (played < kBeginnerLevels && progress.saveMap[played].indexChil < 2);
+}
+
+bool BringsFlower() {
+  return EventManager::Runs(EventSpecialState::MotherDay) &&
+         Player().datalevel.front().levelUnlock >= RemoteConfigController::instance->level_open_event_plaing;
+}
+
+bool EarnsExperience() {
+  return User().eventData.dataBattlePass.level < kLastBattlePassLevel && EventManager::CheckBattlePass();
 }
 
 int DrawTip(const BaseMap& level, size_t dishes) {
@@ -236,6 +248,7 @@ void CharcterOder::Thank() {
     game().effects->FlyLike(objFood->LikePosition());
     objFood->ShowLike(false);
   }
+  if (BringsFlower()) game().effects->FlyFlower(objFood->LikePosition());
   if (Goal::Is(TypeLevelTarget::gold)) game().effects->DropTip(WorldPosition().x, visit_.countIdFood, visit_.valueTip);
 }
 
@@ -249,6 +262,7 @@ void CharcterOder::EndHappy() {
   if (visit_.leaving) return;
   if (visit_.countIdFood == 0) {
     CountMission("serve_customer_level", 1);
+    if (EarnsExperience()) ++game().countCustomer;
     WalkOut("run");
   } else if (LevelClock::IsTimed() && game().countValueViewT1() <= 0) {
     OutEndTime();

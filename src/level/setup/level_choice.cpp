@@ -7,6 +7,7 @@
 #include "core/tables/base_data_all.h"
 #include "core/tables/event_tables.h"
 #include "engine/scene.h"
+#include "events/calendar/event_manager.h"
 
 namespace zaffrin {
 namespace {
@@ -61,7 +62,8 @@ LevelChoice ChooseLevel() {
   if (engine::SceneName() == kHalloweenScene) {
     return {.nameEvent = kHalloween, .baseMap = LevelAt(DataBaseHalloween().basemap, events.dataHalloween.level_index)};
   }
-  if (const auto& court = *DataBaseFoodCourt::instance; court && court->isEvent) return FoodCourtLevel(*court);
+  const auto& court = *DataBaseFoodCourt::instance;
+  if (EventManager::Runs(EventState::FoodCourt) && court && court->isEvent) return FoodCourtLevel(*court);
   return WorldLevel(*DataPlayScenes);
 }
 
