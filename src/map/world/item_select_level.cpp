@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/save/user_data.h"
 #include "core/tables/base_data_all.h"
+#include "events/calendar/event_manager.h"
 #include "map/gates/stage_progress.h"
 #include "map/hub/select_level_control.h"
 #include "map/info/pop_up_extra_shift.h"
@@ -80,13 +81,27 @@ void ItemSelectLevel::InitBecame() {
   const int tier = Tier();
   txtLvel->SetActive(tier != DataLevel::kClosed);
   txtLvel->SetNumber(level + 1);
-  if (tier == DataLevel::kFinished && IsExtraShift(level)) return ShowMarker("extra");
-  ShowMarker(tier == kTiers && TakeJustWon() ? "level2-anim" : kMarkerStates[tier]);
+  tier == DataLevel::kFinished ? ShowTier() : ChangeTile();
+}
+
+void ItemSelectLevel::ChangeTile() {
+  Tier() != DataLevel::kClosed&& CheckLevelEvent() ? ShowEventTile() : ChangeTile2();
 }
 
 void ItemSelectLevel::ChangeTile2() {
-  if (Tier() == DataLevel::kFinished && TakeJustWon()) return ShowMarker("level3-anim");
-  InitBecame();
+  const int tier = Tier();
+  if (tier >= kTiers && TakeJustWon()) return ShowMarker(tier == kTiers ? "level2-anim" : "level3-anim");
+  ShowTier();
+}
+
+void ItemSelectLevel::ShowTier() {
+  ShowMarker(Tier() == DataLevel::kFinished && IsExtraShift(level) ? "extra" : kMarkerStates[Tier()]);
+}
+
+bool ItemSelectLevel::CheckLevelEvent() const {
+  const DataEventPlaying& event = User().eventData.dataEventPlaying;
+  return EventManager::Runs(EventState::PlayingEvent) && level == event.level_mission &&
+         Player().selectworld == event.world_mission;
 }
 
 void ItemSelectLevel::ShowEventTile() {

@@ -17,10 +17,12 @@ class ItemSelectLevel : public engine::Component {
   void InitEvent(int _level, int current, bool twoDigits);
   /// Redraws the number and the marker from the save.
   void InitBecame();
-  /// Takes an event's tile away, and celebrates a last tier that has just been won.
+  /// For the playing event: puts its tile in place of the marker if this is the level that it asks for.
+  void ChangeTile();
+  /// Takes an event's tile away.
   void ChangeTile2();
-  /// Puts an event's tile in place of the marker.
-  void ShowEventTile();
+  /// Whether the playing event asks for this level.
+  bool CheckLevelEvent() const;
 
   void PlayCur() { anim->Play("cur"); }
   void Blink() { anim->Play("hight"); }
@@ -39,6 +41,8 @@ class ItemSelectLevel : public engine::Component {
   /// Whether this level's new tier has yet to be shown off. It says so only once.
   bool TakeJustWon() const;
   void ShowMarker(std::string_view state);
+  void ShowTier();
+  void ShowEventTile();
   void FlyFrom(engine::Vec2 start);
   void CreateToken();
   void OpenWorldLevel();

@@ -3,6 +3,7 @@
 #include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
 #include "core/tables/base_data_all.h"
+#include "events/calendar/event_manager.h"
 #include "map/lessons/map_lessons.h"
 #include "map/world/event_progress.h"
 #include "map/world/extra_shifts.h"
@@ -82,15 +83,18 @@ void MapController::LoadDataWorld(int indexW) {
 
 void MapController::LoadEvent() {
   MarkNode(nullptr);
+  EventData& events = User().eventData;
   if (nameEvent == kFoodCourtMap) {
+    if (events.dataEventFoodCourt.listRoundFoodCourt.empty()) EventManager::RandomFoodCourt();
     for (int row = 0; row < kCourtRestaurants; ++row) {
       ShowEventRow(row * kLevelsInRound, kLevelsInRound, EventProgress::Of(nameEvent, row).index);
     }
     return;
   }
 
-  if (DataEventFoodTruck& run = User().eventData.dataEventFoodTruck; nameEvent == kFoodTruckMap && run.isLose) {
-    run.levelIndex = 0;
+  if (DataEventFoodTruck& run = events.dataEventFoodTruck; nameEvent == kFoodTruckMap) {
+    if (run.isLose) run.levelIndex = 0;
+    if (run.listRoundTruck.empty()) EventManager::RandomTruck();
   }
   const EventProgress progress = EventProgress::Of(nameEvent);
   if (truck && progress.round < std::ssize(sprTruck)) truck->SetSprite(sprTruck[progress.round]);

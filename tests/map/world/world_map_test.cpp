@@ -1,4 +1,5 @@
 #include "core/tables/base_data_all.h"
+#include "events/calendar/event_manager.h"
 #include "map/info/full_world_control.h"
 #include "map/world/extra_shifts.h"
 #include "map/world/map_test.h"
@@ -51,6 +52,19 @@ TEST_F(MapTest, NodesShowTheirTiersAndOnlyOpenOnesOpen) {
   EXPECT_THAT(Popups(), IsEmpty());
   Tap("level4");
   EXPECT_THAT(Popups(), ElementsAre("level_start"));
+}
+
+TEST_F(MapTest, ThePlayingEventsLevelWearsItsTileOnlyWhileTheEventRuns) {
+  Arrive("0:30");
+  User().eventData.dataEventPlaying.world_mission = 0;
+  User().eventData.dataEventPlaying.level_mission = 28;
+  for (const EventState state : {EventState::PlayingEvent, EventState::FoodTruck}) {
+    EventManager::instance->eventState = state;
+    for (const int level : {27, 28}) Map().Level(level).InitBecame();
+    EXPECT_FALSE(IsShown("level28/event_tile"));
+    EXPECT_EQ(IsShown("level29/event_tile"), state == EventState::PlayingEvent);
+    EXPECT_NE(IsShown("level29/milestone"), state == EventState::PlayingEvent);
+  }
 }
 
 TEST_F(MapTest, AStageBeyondTheUnlockedLevelIsPulledBack) {
