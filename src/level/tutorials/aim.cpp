@@ -37,9 +37,7 @@ std::optional<Vec2> Position(const Aim& aim) {
   switch (aim.at) {
     case At::kNothing: return {};
     case At::kIngredient: return Where(Entry(kitchen.addOnToKitchenFires, aim.index));
-    case At::kKitchen: return Where(Entry(kitchen.kitchenFires, aim.index));
     case At::kKitchenPlace: return FirstPlace(Entry(kitchen.kitchenFires, aim.index));
-    case At::kCounter: return Where(Entry(kitchen.spaceKitchenFireToOders, aim.index));
     case At::kCounterPlace: return FirstPlace(Entry(kitchen.spaceKitchenFireToOders, aim.index));
     case At::kAutomaticPlace: return FirstPlace(AutomaticCounter(aim.index));
     case At::kTopping: return Where(Entry(kitchen.addOnToSpaces, aim.index));
@@ -69,9 +67,7 @@ void Aim::Press() const {
   };
   switch (at) {
     case At::kIngredient: return click(Entry(kitchen.addOnToKitchenFires, index));
-    case At::kKitchen:
     case At::kKitchenPlace: return click(Entry(kitchen.kitchenFires, index), 0);
-    case At::kCounter:
     case At::kCounterPlace: return click(Entry(kitchen.spaceKitchenFireToOders, index), 0);
     case At::kAutomaticPlace: return click(AutomaticCounter(index));
     case At::kTopping: return click(Entry(kitchen.addOnToSpaces, index));

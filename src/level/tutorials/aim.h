@@ -10,11 +10,9 @@ struct Aim {
   enum class At {
     kNothing,
     kIngredient,
-    kKitchen,
     kKitchenPlace,  ///< This and the next two places are their station's first.
     kCounterPlace,
     kAutomaticPlace,
-    kCounter,
     kTopping,
     kCustomer,  ///< Together with the order, in the order of patience.
     kOrder,
