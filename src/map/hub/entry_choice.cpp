@@ -4,6 +4,7 @@
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
+#include "offers/boards/tournament.h"
 #include "platform/random.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -65,11 +66,13 @@ bool Draw() {
 }
 
 constexpr Step kOrder[] = {
-    MapHint,       // a lesson that is due
-    FullKeys,      // the way to the next world
-    BigSale,       // once, for a player who has never bought anything
-    OpeningOffer,  // once in each run
-    Draw,          // free gems, the next level or an offer
+    Tournament::OpenForEndReward,  // the reward for a place
+    Tournament::OpenNotice,        // once for each tournament
+    MapHint,                       // a lesson that is due
+    FullKeys,                      // the way to the next world
+    BigSale,                       // once, for a player who has never bought anything
+    OpeningOffer,                  // once in each run
+    Draw,                          // free gems, the next level or an offer
 };
 
 }  // namespace

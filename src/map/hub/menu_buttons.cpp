@@ -4,6 +4,7 @@
 #include "core/scenes/data_play_scenes.h"
 #include "core/tables/world_tables.h"
 #include "map/offers/ad_rewards.h"
+#include "offers/boards/board_dialog.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -25,6 +26,10 @@ constexpr MenuButton kButtons[] = {
     {.name = "btnStarterPack", .level = 3, .when = [] { return Player().buy_startpack == 0; }},
 
     {.name = "btnWorldMap", .level = 50, .maps = OnMaps::kWorld},
+
+    {.name = "btnLeaderBoard", .maps = OnMaps::kWorld, .when = BoardsAreOn},
+
+    {.name = "btnTournament", .level = kFirstTournamentLevel, .maps = OnMaps::kWorld, .when = BoardsAreOn},
 
     {.name = "btnSaleFoodTruck", .when = [] { return OnMapOf("food_truck") && !Events().dataEventFoodTruck.buySale; }},
 

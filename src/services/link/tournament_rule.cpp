@@ -5,8 +5,6 @@
 namespace zaffrin {
 namespace {
 
-constexpr int kFirstTournamentLevel = 16;
-
 void AwaitNext(DataTournament& record, const TournamentEvent& calendar, TournamentRule rule) {
   if (record.timeStart != calendar.leaderBoard_Next.date_start) {
     record.timeStart = calendar.leaderBoard_Next.date_start;

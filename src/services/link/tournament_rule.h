@@ -6,6 +6,9 @@ namespace zaffrin {
 
 struct TournamentEvent;
 
+/// The least `levelMax` that takes part.
+inline constexpr int kFirstTournamentLevel = 16;
+
 /// The server's name for each kind of tournament, in the form's order.
 inline constexpr std::pair<std::string_view, UserData::TournamentState> kTournamentKinds[] = {
     {"like", UserData::TournamentState::Like},
