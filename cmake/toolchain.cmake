@@ -66,10 +66,10 @@ function(zaffrin_bundles out)
   set(${out} ${bundles} PARENT_SCOPE)
 endfunction()
 
-# zaffrin_library(NAME FOLDER): every source file below FOLDER. It is an object library because components register
+# zaffrin_library(NAME FOLDER...): every source file in them. It is an object library because components register
 # themselves, and an archive would drop the ones that only scene files name.
-function(zaffrin_library name folder)
-  zaffrin_bundles(sources ${folder})
+function(zaffrin_library name)
+  zaffrin_bundles(sources ${ARGN})
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
   target_link_libraries(${name} PUBLIC PkgConfig::Log)

@@ -5,6 +5,8 @@
 // The standard fixes the generator's numbers but not those of its distributions, so the ranges are cut here.
 namespace platform {
 
+void SeedRandom(std::uint64_t seed) { Current().random.seed(seed); }
+
 int RandomInt(int low, int highExclusive) {
   if (highExclusive <= low) return low;
   const auto span = static_cast<std::uint64_t>(std::int64_t{highExclusive} - low);

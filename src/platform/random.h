@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
 // The game's one source of chance. A seed gives the same numbers with every compiler and standard library.
 namespace platform {
+
+/// Starts the sequence afresh.
+void SeedRandom(std::uint64_t seed);
 
 /// From `low` up to but not including `highExclusive`; `low` when the range is empty.
 int RandomInt(int low, int highExclusive);

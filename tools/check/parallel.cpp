@@ -39,6 +39,7 @@ Report Collect(const Case& one, int status, const std::filesystem::path& result)
   } else {
     report.Expect(false, "stopped: {}", WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "it ended with an error");
   }
+  if (one.repeat.empty()) return report;
   for (std::string& failure : report.failures) failure += fmt::format("  [zaffrin-check {}]", one.repeat);
   return report;
 }

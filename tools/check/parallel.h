@@ -10,7 +10,7 @@ namespace zaffrin {
 
 /// One independent piece of a check.
 struct Case {
-  /// The arguments of zaffrin-check that repeat it, such as "levels World1/12-3 --seed 1".
+  /// The arguments of zaffrin-check that repeat it, such as "levels World1/12-3 --seed 1"; empty for none.
   std::string repeat;
   std::function<void(Report&)> run;
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bot/autoplay.h"
 #include "core/save/record_json.h"
 #include "core/save/user_data.h"
 #include "driver/driver.h"
@@ -72,6 +73,13 @@ Outcome Save(Request request) {
   return {};
 }
 
+Outcome PlayLevel(Request request) {
+  const Playthrough played = Autoplay(request.driver);
+  request.answer.update(
+      {{"won", played.won}, {"score", played.score}, {"seconds", std::lround(played.seconds)}, {"taps", played.taps}});
+  return {played.error};
+}
+
 Outcome Sounds(Request request) {
   request.answer["sounds"] = engine::TakeSounds();
   return {};
@@ -119,6 +127,7 @@ const std::map<std::string_view, Outcome (*)(Request)> kCommands{
     {"ads", Ads},
     {"screen", Look},
     {"save", Save},
+    {"autoplay", PlayLevel},
     {"sounds", Sounds},
     {"shot", [](Request request) { return request.driver.Shot(request.argument); }},
     {"scene", ShowScene},

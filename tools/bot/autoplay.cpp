@@ -1,0 +1,123 @@
+#include "bot/autoplay.h"
+
+#include "bot/chef.h"
+#include "core/popups/popup_stack.h"
+#include "core/scenes/loading_control.h"
+#include "core/tables/level_tables.h"
+#include "core/tutorial/tutorial_control.h"
+#include "driver/driver.h"
+#include "level/customers/crowd.h"
+#include "level/customers/customer.h"
+#include "level/game_manager.h"
+#include "level/rules/referee.h"
+#include "level_ui/hud/ui_control.h"
+
+namespace zaffrin {
+namespace {
+
+// The bot's pace, in seconds. A tap itself takes one more step.
+constexpr double kBetweenTaps = 0.4;
+constexpr double kWithinDoubleTap = 0.3;
+constexpr double kBetweenGlances = 0.1;
+constexpr double kReadingTime = 0.6;
+
+/// No level lasts this long, unless its customers never leave.
+constexpr double kLongestLevel = 360;
+
+/// One visit to a level scene, from its first step to its end.
+class Shift {
+ public:
+  explicit Shift(Driver& driver) : driver_(driver) {
+    driver.WaitUntil([] { return !LoadingControl::IsShowing() && !engine::IsSceneLoading(); });
+    if (driver.running()) game_ = GameManager::instance;
+    if (!game_ || !game_->baseMap) result_.error = "no level is running";
+  }
+
+  Playthrough Play() {
+    if (!result_.error.empty()) return result_;
+    bot::Chef chef(*game_);
+    return Run([&] {
+      if (TutorialControl::IsShowing()) return FollowLesson();
+      if (!PopupStack::instance->Names().empty()) return ClosePopup();
+      chef.Look();
+      const std::optional<bot::Gesture> gesture = chef.Choose();
+      result_.stumpedBy = chef.StumpedBy();
+      if (!gesture || !Make(*gesture)) return driver_.Wait(kBetweenGlances);
+      chef.Look(/*ownDoing=*/true);
+      driver_.Wait(kBetweenTaps);
+    });
+  }
+
+  Playthrough Idle() {
+    return result_.error.empty() ? Run([this] { driver_.Wait(1); }) : result_;
+  }
+
+ private:
+  template <class Turn>
+  Playthrough Run(Turn turn) {
+    const double began = engine::GameTime();
+    const double deadline = engine::RealTime() + kLongestLevel;
+    while (game_ && !game_->referee->IsDecided() && engine::RealTime() < deadline) {
+      for (const auto& customer : game_->crowd->listCharOder()) {
+        result_.leastPatience = std::min(result_.leastPatience, customer->Patience());
+      }
+      turn();
+    }
+    if (!game_) return {.error = "the level's scene was left"};
+    result_.seconds = engine::GameTime() - began;
+    if (game_->referee->IsDecided())
+      driver_.WaitUntil([this] { return game_->IsWon() || game_->uIControl->IsEnding(); });
+    Score();
+    return result_;
+  }
+
+  void Score() {
+    const BaseMap& level = *game_->baseMap;
+    result_.won = game_->IsWon();
+    result_.ruleBroken =
+        !result_.won && game_->referee->IsDecided() && game_->indexEndGame() == FailReason::kRuleBroken;
+    result_.score = game_->curTarget();
+    const bool counted = level.levelTarget == TypeLevelTarget::like || level.levelTarget == TypeLevelTarget::food;
+    result_.coins = counted ? result_.score * level.scaleGold + game_->curValueCombo() : result_.score;
+  }
+
+  bool Make(const bot::Gesture& gesture) {
+    const auto tap = [&](const engine::Control* control) { return control->activeInScene() && driver_.Tap(*control); };
+    if (std::ranges::none_of(gesture.controls, tap)) return false;
+    ++result_.taps;
+    if (!gesture.twice) return true;
+    driver_.Wait(kWithinDoubleTap);
+    Make({gesture.controls});
+    return true;
+  }
+
+  void FollowLesson() {
+    driver_.Wait(kReadingTime);
+    if (driver_.Tap("TutorialControl::ClickButton")) return;
+    if (driver_.Tap("TutorialControl::DoubleClick")) {
+      driver_.Wait(kWithinDoubleTap);
+      driver_.Tap("TutorialControl::DoubleClick");
+    } else if (engine::TimeScale() == 0) {
+      driver_.Tap("TutorialControl::ClickButtonOutSide");
+    }
+  }
+
+  /// A hint leaves the pause menu open.
+  void ClosePopup() {
+    driver_.Wait(kReadingTime);
+    driver_.Back();
+    driver_.Wait(kReadingTime);
+  }
+
+  Driver& driver_;
+  engine::Ref<GameManager> game_;
+  Playthrough result_;
+};
+
+}  // namespace
+
+Playthrough Autoplay(Driver& driver) { return Shift(driver).Play(); }
+
+Playthrough StandIdle(Driver& driver) { return Shift(driver).Idle(); }
+
+}  // namespace zaffrin
