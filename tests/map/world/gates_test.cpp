@@ -70,7 +70,9 @@ TEST_F(MapTest, KeysThatWereWonButNotCountedStillOpenTheNextGate) {
   StandBeforeGate(2);
   User().levelSave.curKey = 3;
   OpenMap();
-  EXPECT_GE(Player().datalevel[0].curKey, 5);
+  EXPECT_EQ(Player().datalevel[0].curKey, 11);
+  Wait(1);
+  EXPECT_EQ(User().levelSave.indexLimit, 2);
 }
 
 TEST_F(MapTest, ARestaurantIsBuiltAsItsKeysComeIn) {

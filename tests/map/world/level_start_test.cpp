@@ -166,7 +166,7 @@ TEST_F(MapTest, TheReplayHintLeadsThroughThePopupToPlay) {
   Wait(1);
   EXPECT_THAT(Texts(), testing::Contains(HasSubstr("Win the second star")));
   Tap(kHintTarget);
-  EXPECT_EQ(LoadingControl::IsShowing(), User().World().listBaseMap[10].baseMap[1].exists());
+  WaitForScene("Restaurent1");
 }
 
 TEST_F(MapTest, ABoosterHintWaitsForStockChoosesItAndNeverPointsAtAClosedPopup) {
