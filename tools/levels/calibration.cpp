@@ -20,8 +20,8 @@ constexpr int kFewestComboRuns = 3;
 
 constexpr float kLongestWait = 48;
 constexpr int kLongestLevelSeconds = 170;
-constexpr int kMostAttempts = 12;
-constexpr int kSeeds = 2;
+constexpr int kMostAttempts = 24;
+constexpr int kSeeds = 3;
 
 float MarginFor(const Outline& outline) {
   // A lesson's customers may come with their patience all but spent.

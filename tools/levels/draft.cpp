@@ -13,21 +13,25 @@ constexpr float kDishesPerTier = 0.22f;
 constexpr float kSpawnPerTier = -0.5f;
 constexpr float kWaitPerTier = -2;
 
-constexpr float kDishesPerRelief = -0.3f;
+constexpr float kDishesPerRelief = -0.12f;
+constexpr float kSpawnPerRelief = 0.5f;
 constexpr int kMostDishesOrdered = 3;
 /// Runs of three need orders of some size.
 constexpr float kLeastComboDishes = 2.2f;
 
 constexpr int kShortestSeconds = 58;
 constexpr float kLongestTimedSpawn = 5;
+constexpr int kMostTimedRelief = 6;
 constexpr float kWalkSeconds = 4;
 /// A timed level draws its queue again and again. A short one keeps the luck of the draw small.
 constexpr int kTimedQueue = 8;
 
 /// A level features some of the dishes that are open, and always those that have just opened.
 constexpr int kFeaturedDishes = 4;
+constexpr int kFeaturedSides = 2;
+constexpr int kFeaturedNew = 2;
 constexpr int kLevelsNew = 2;
-constexpr int kNewWeight = 5;
+constexpr int kNewWeight = 4;
 constexpr int kSideWeight = 3;
 constexpr int kUsualWeight = 2;
 
@@ -35,10 +39,11 @@ constexpr int kUsualWeight = 2;
 constexpr int kMilestone = 10;
 
 /// How often each dish of the menu is ordered.
-std::vector<int> Featured(const RestaurantSurvey& restaurant, const Outline& outline, Dice& dice) {
+std::vector<int> Featured(const RestaurantSurvey& restaurant, const Outline& outline, int relief, Dice& dice) {
   std::vector<int> weights(restaurant.menu.size());
   std::vector<int> mains = weights;
   std::vector<int> sides = weights;
+  std::vector<int> fresh = weights;
   for (int dish = 0; dish < std::ssize(weights); ++dish) {
     const int age = outline.asAt - restaurant.OpensAt(dish);
     if (age < 0) continue;
@@ -46,20 +51,18 @@ std::vector<int> Featured(const RestaurantSurvey& restaurant, const Outline& out
     const auto builds_on_it = [&](const std::string& other) { return other.starts_with(restaurant.menu[dish] + "_"); };
     const bool side =
         DishParts(restaurant.menu[dish]).size() == 1 && std::ranges::none_of(restaurant.menu, builds_on_it);
-    if (age < kLevelsNew) {
-      weights[dish] = kNewWeight;
-    } else {
-      (side ? sides : mains)[dish] = 1;
-    }
+    (side ? sides : mains)[dish] = 1;
+    fresh[dish] = age < kLevelsNew;
   }
   const auto feature = [&](std::vector<int>& pool, int count, int weight) {
     for (; count > 0 && std::ranges::max(pool) > 0; --count) {
       const int dish = dice.Pick(pool);
       pool[dish] = 0;
-      weights[dish] = weight;
+      weights[dish] = std::max(weights[dish], weight);
     }
   };
-  feature(sides, 2, kSideWeight);
+  feature(fresh, kFeaturedNew, kNewWeight);
+  feature(sides, kFeaturedSides, kSideWeight + relief);
   feature(mains, kFeaturedDishes + outline.hardness, kUsualWeight);
   return weights;
 }
@@ -143,21 +146,23 @@ BaseMap DraftTier(const FolderCurves& folder, const Curve& curve, const Restaura
                 .timeWait = std::round(figure(curve.wait, kWaitPerTier)),
                 .tut_name = outline.lesson};
 
-  const float spawn = figure(curve.spawn, kSpawnPerTier) + relief;
+  const float spawn = figure(curve.spawn, kSpawnPerTier) + kSpawnPerRelief * relief;
   int queue = kTimedQueue;
-  if (outline.limit == TypeLevel1::time) {
+  // A kitchen that cannot keep the slowest pace of a timed level gets a number of customers instead.
+  if (relief >= kMostTimedRelief) level.typeLevel1 = TypeLevel1::countOder;
+  if (level.typeLevel1 == TypeLevel1::time) {
     level.timeDelaySpawn = std::min(std::round(spawn), kLongestTimedSpawn);
     level.valueType1 = 5 * (std::lround(figure(curve.seconds, kSecondsPerTier) / 5) + dice.Below(3));
   } else {
     level.timeDelaySpawn = std::round(2 * spawn) / 2;
-    const int customers = std::lround(figure(curve.customers, kCustomersPerTier)) + dice.Below(3) - 2 * relief;
+    const int customers = std::lround(figure(curve.customers, kCustomersPerTier)) + dice.Below(3) - relief / 2;
     level.valueType1 = queue = std::max<int>(customers, kShortestSeconds / level.timeDelaySpawn);
   }
 
   float dishes = figure(curve.dishes, kDishesPerTier);
   if (outline.goal == TypeLevelTarget::combo) dishes = std::max(dishes, kLeastComboDishes);
   dishes = std::clamp<float>(dishes + kDishesPerRelief * relief, 1, kMostDishesOrdered);
-  level.listOderChars = DealOrders(Featured(restaurant, outline, dice), queue, dishes, dice);
+  level.listOderChars = DealOrders(Featured(restaurant, outline, relief, dice), queue, dishes, dice);
   if (outline.lesson == Tut_Burger || outline.lesson == Tut_Event_love) {
     level.listOderChars.front().value = {std::max(restaurant.LessonDish(outline.lesson), 0)};
   }
