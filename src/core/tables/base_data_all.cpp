@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/tables/table_row.h"
+#include "engine/derived_scene.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -131,6 +132,8 @@ void BaseDataAll::ReadRestaurants() {
       engine::ReportProblem(element->source, "the worlds' table has no free place with this world and number");
       continue;
     }
+    engine::DeclareScene(listBaseDataWorldMap[world].UpgradeScene(restaurant.number), "upgrade_scene",
+                         {{"restaurant", restaurant.id}, {"indexUpgrade", std::to_string(place)}}, element->source);
     listBaseDataWorldMap[world].baseUpgrade[place] = std::move(restaurant);
   }
 }
