@@ -28,6 +28,6 @@ void UpgradeItem::SetLevel(int level) const {
   User().dataUpgrade.dataUpgrades.at(restaurant_).info[record_->id] = level;
 }
 
-const UpgradeStep& UpgradeItem::NextStep() const { return steps_.at(std::min(Level() + 1, kTopUpgrade)); }
+const ItemStep& UpgradeItem::NextStep() const { return steps_.at(std::min(Level() + 1, kTopUpgrade)); }
 
 }  // namespace zaffrin

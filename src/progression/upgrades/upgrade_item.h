@@ -7,7 +7,7 @@
 namespace zaffrin {
 
 /// An item at one upgrade level, whatever its kind.
-struct UpgradeStep {
+struct ItemStep {
   int price = 0;         ///< Coins for the next level.
   int levelUpgrade = 0;  ///< The level, from 1, at which buying that is recommended.
   std::vector<int> infos;
@@ -27,9 +27,9 @@ class UpgradeItem {
   int Level() const;
   void SetLevel(int level) const;
   bool IsAtTop() const { return Level() >= kTopUpgrade; }
-  const UpgradeStep& Step() const { return steps_.at(Level()); }
+  const ItemStep& Step() const { return steps_.at(Level()); }
   /// At the top, the same as Step.
-  const UpgradeStep& NextStep() const;
+  const ItemStep& NextStep() const;
 
  private:
   template <class Record>
@@ -38,7 +38,7 @@ class UpgradeItem {
   Kind kind_;
   const Upgradable* record_;
   int restaurant_;
-  std::vector<UpgradeStep> steps_;
+  std::vector<ItemStep> steps_;
 };
 
 }  // namespace zaffrin
