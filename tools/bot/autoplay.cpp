@@ -58,10 +58,8 @@ class Shift {
     const double began = engine::GameTime();
     const double deadline = engine::RealTime() + kLongestLevel;
     while (game_ && !game_->referee->IsDecided() && engine::RealTime() < deadline) {
-      for (const auto& customer : game_->crowd->listCharOder()) {
-        result_.leastPatience = std::min(result_.leastPatience, customer->Patience());
-      }
       turn();
+      if (game_) WatchCustomers();
     }
     if (!game_) return {.error = "the level's scene was left"};
     result_.seconds = engine::GameTime() - began;
@@ -69,6 +67,12 @@ class Shift {
       driver_.WaitUntil([this] { return game_->IsWon() || game_->uIControl->IsEnding(); });
     Score();
     return result_;
+  }
+
+  void WatchCustomers() {
+    for (const auto& customer : game_->crowd->listCharOder()) {
+      result_.leastPatience = std::min(result_.leastPatience, customer->Patience());
+    }
   }
 
   void Score() {

@@ -82,9 +82,14 @@ Chef::Choice Chef::SaveFromBurning() const {
   return std::nullopt;
 }
 
+bool Chef::IsMade(const Plan& plan) const {
+  // A plan may also have no steps because those of an earlier one will make its dish on the way.
+  return plan.steps.empty() && eyes_.worktop().spots[plan.spot].dish == eyes_.orders()[plan.order];
+}
+
 bool Chef::IsReady(const Plan& plan) const {
   const std::vector<Spot>& spots = eyes_.worktop().spots;
-  if (!plan.steps.empty() || spots[plan.spot].readyAt > 0) return false;
+  if (!IsMade(plan) || spots[plan.spot].readyAt > 0) return false;
   if (game_.Rule() != TypeLevel2::notclickfail) return true;
   // A tap offers the dishes in front of this one first, and each that is refused is a wrong tap.
   const int first =
@@ -121,9 +126,9 @@ Chef::Choice Chef::Serve(bool busy) {
 
 bool Chef::SpoilsReadyDish(const Worktop& after) const {
   return std::ranges::any_of(agenda_.plans, [&](const Plan& plan) {
-    if (!plan.steps.empty()) return false;
+    if (!IsMade(plan)) return false;
     const Dish dish = eyes_.orders()[plan.order];
-    const auto needs_it = [&](const Plan& other) { return other.steps.empty() && eyes_.orders()[other.order] == dish; };
+    const auto needs_it = [&](const Plan& other) { return IsMade(other) && eyes_.orders()[other.order] == dish; };
     return std::ranges::count(after.spots, dish, &Spot::dish) < std::ranges::count_if(agenda_.plans, needs_it);
   });
 }

@@ -42,6 +42,7 @@ class Chef {
 
   /// The worktop after a tap that can be made at once.
   std::optional<Worktop> After(const Move& move, const Worktop& before) const;
+  bool IsMade(const Plan& plan) const;
   bool IsReady(const Plan& plan) const;
   bool SpoilsReadyDish(const Worktop& after) const;
   bool IsTimeForCombo(bool busy) const;

@@ -87,7 +87,8 @@ class RecipeSearch {
 
   bool Helps(const Step& step, const Attempt& attempt) const {
     // A kitchen's food may go by another name on the counter.
-    const bool starts = step.move->kind == Move::Kind::kCook || step.move->kind == Move::Kind::kStock;
+    const Move::Kind kind = step.move->kind;
+    const bool starts = (kind == Move::Kind::kCook || kind == Move::Kind::kStock) && step.change.from == kNoDish;
     return (starts || wiring_.dishes.IsWithin(step.change.to, dish_)) &&
            std::ranges::none_of(attempt.steps, [&](const Step& earlier) { return IsAlike(earlier, step); });
   }

@@ -85,7 +85,6 @@ CalibratedTier Calibration::Calibrate(Outline outline) {
       level.valueTarget = GoalFor(played.score, outline);
       return {Lines(level, outline), played.coins};
     }
-    if (!played.stumpedBy.empty() && played.leastPatience <= 0) break;
   }
   return {.fault = !played.error.empty()       ? played.error
                    : !played.stumpedBy.empty() ? fmt::format("the bot cannot make {}", played.stumpedBy)
