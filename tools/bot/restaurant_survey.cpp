@@ -12,7 +12,7 @@
 namespace zaffrin {
 namespace {
 
-/// The fire kitchen that the love event's lesson points at. The burger lesson's is the first.
+/// The fire kitchen that the love event's lesson points at. Every other lesson's is the first.
 constexpr int kLoveLessonKitchen = 3;
 
 void FindLevels(RestaurantSurvey& survey) {
@@ -23,8 +23,7 @@ void FindLevels(RestaurantSurvey& survey) {
   }
 }
 
-void AddSteps(RestaurantSurvey& survey, const UpgradeSpot& spot) {
-  std::vector<std::string> items{spot.baseKitchen, spot.baseSpace, spot.baseFood, spot.baseSpace2, spot.baseFood2};
+void AddSteps(RestaurantSurvey& survey, std::vector<std::string> items) {
   std::erase(items, "");
   for (int level = 0; level < kTopUpgrade && !items.empty(); ++level) {
     const auto add = [&](int price, int recommended) {
@@ -41,11 +40,11 @@ void AddSteps(RestaurantSurvey& survey, const UpgradeSpot& spot) {
   }
 }
 
-std::string DishOf(const KitchenFireControl& fire, const ListBaseUpgrade& tables) {
+FireRecipe RecipeOf(const KitchenFireControl& fire, const ListBaseUpgrade& tables) {
   const BaseKitchen* record = tables.Kitchen(fire.baseKitchen);
   if (!record || fire.spaceKitchens.empty()) return {};
   const std::string& base = fire.spaceKitchens.front()->baseFood;
-  return record->idAddon.empty() ? base : WithTopping(base, fire.baseFood);
+  return {record, record->idAddon.empty() ? base : WithTopping(base, fire.baseFood)};
 }
 
 }  // namespace
@@ -59,10 +58,16 @@ std::optional<RestaurantSurvey> RestaurantSurvey::Of(const std::string& scene) {
     if (!survey.tables) return;
     FindLevels(survey);
     survey.menu = kitchens.front()->idFoodOder;
-    for (const auto& fire : kitchens.front()->kitchenFires) survey.fireDishes.push_back(DishOf(*fire, *survey.tables));
-    for (const UpgradeSpot* spot : root.GetAllInChildren<UpgradeSpot>()) AddSteps(survey, *spot);
+    for (const auto& fire : kitchens.front()->kitchenFires) survey.fires.push_back(RecipeOf(*fire, *survey.tables));
+    for (const UpgradeSpot* spot : root.GetAllInChildren<UpgradeSpot>()) {
+      AddSteps(survey, {spot->baseKitchen, spot->baseSpace, spot->baseFood, spot->baseSpace2, spot->baseFood2});
+    }
   });
   if (!survey.tables) return std::nullopt;
+  // An event's own restaurant has no tiles. Its recommendations say when the presets rise.
+  if (survey.steps.empty()) {
+    for (const Upgradable* item : survey.tables->Items()) AddSteps(survey, {item->id});
+  }
   std::ranges::stable_sort(survey.steps, {}, &UpgradeStep::wantedAt);
   return survey;
 }
@@ -85,10 +90,14 @@ UpgradeLevels RestaurantSurvey::UpgradesAt(int level) const {
   return levels;
 }
 
-int RestaurantSurvey::LessonDish(BaseMap::TutorialName lesson) const {
+FireRecipe RestaurantSurvey::LessonRecipe(BaseMap::TutorialName lesson) const {
   const size_t kitchen = lesson == BaseMap::TutorialName::Tut_Event_love ? kLoveLessonKitchen : 0;
-  const auto dish = kitchen < fireDishes.size() ? std::ranges::find(menu, fireDishes[kitchen]) : menu.end();
-  return dish == menu.end() ? -1 : dish - menu.begin();
+  return kitchen < fires.size() ? fires[kitchen] : FireRecipe();
+}
+
+int RestaurantSurvey::MenuIndex(const std::string& dish) const {
+  const auto entry = std::ranges::find(menu, dish);
+  return entry == menu.end() ? -1 : entry - menu.begin();
 }
 
 }  // namespace zaffrin

@@ -20,6 +20,12 @@ struct UpgradeStep {
   int wantedAt = 0;
 };
 
+/// A fire kitchen, and the dish that it puts on its first counter.
+struct FireRecipe {
+  const BaseKitchen* kitchen = nullptr;
+  std::string dish;
+};
+
 /// What a level scene's restaurant offers over its levels, read from the scene without playing it.
 struct RestaurantSurvey {
   /// Nothing if there is no such scene.
@@ -29,8 +35,10 @@ struct RestaurantSurvey {
   int OpensAt(int dish) const;
   /// The upgrades of a player who follows the recommendations.
   UpgradeLevels UpgradesAt(int level) const;
-  /// The dish that a lesson has the player cook; -1 if the menu lacks it.
-  int LessonDish(BaseMap::TutorialName lesson) const;
+  /// What a lesson has the player cook.
+  FireRecipe LessonRecipe(BaseMap::TutorialName lesson) const;
+  /// -1 for a dish that the menu lacks.
+  int MenuIndex(const std::string& dish) const;
 
   std::string scene;
   const ListBaseUpgrade* tables = nullptr;
@@ -40,8 +48,7 @@ struct RestaurantSurvey {
   std::vector<std::string> menu;
   /// In the order in which they are recommended.
   std::vector<UpgradeStep> steps;
-  /// What each fire kitchen puts on its first counter.
-  std::vector<std::string> fireDishes;
+  std::vector<FireRecipe> fires;
 };
 
 }  // namespace zaffrin

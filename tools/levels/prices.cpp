@@ -52,8 +52,9 @@ std::string Repriced(std::string file, const RestaurantSurvey& restaurant, const
   constexpr std::string_view kPrice = " price=\"";
   for (const auto& [item, prices] : PricesOf(restaurant, earned)) {
     for (const char* tag : {"kitchen", "space", "food"}) {
-      const size_t price = file.find(kPrice, file.find(fmt::format("<{} id=\"{}\"", tag, item)));
-      if (price == file.npos) continue;
+      const size_t element = file.find(fmt::format("<{} id=\"{}\"", tag, item));
+      const size_t price = file.find(kPrice, element);
+      if (price >= file.find('>', element)) continue;
       const size_t value = price + kPrice.size();
       file.replace(value, file.find('"', value) - value, fmt::to_string(fmt::join(prices, " ")));
     }
