@@ -164,7 +164,8 @@ BaseMap DraftTier(const FolderCurves& folder, const Curve& curve, const Restaura
   dishes = std::clamp<float>(dishes + kDishesPerRelief * relief, 1, kMostDishesOrdered);
   level.listOderChars = DealOrders(Featured(restaurant, outline, relief, dice), queue, dishes, dice);
   if (outline.lesson == Tut_Burger || outline.lesson == Tut_Event_love) {
-    level.listOderChars.front().value = {std::max(restaurant.MenuIndex(restaurant.LessonRecipe(outline.lesson).dish), 0)};
+    level.listOderChars.front().value = {
+        std::max(restaurant.MenuIndex(restaurant.LessonRecipe(outline.lesson).dish), 0)};
   }
   SetPay(level, AverageWorth(level.listOderChars, restaurant, outline.asAt), dishes);
   return level;
