@@ -5,6 +5,8 @@
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
 #include "offers/boards/tournament.h"
+#include "offers/sales/sale_pack.h"
+#include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -39,6 +41,7 @@ bool BigSale() {
 void ShowIAPPopup() {
   MapOffers& offers = *Hub().offers;
   if (Player().buy_startpack == 0) return offers.OpenStarterPack();
+  if (SalePack::instance->OpenByItself()) return;
   const ListCustomerData& customers = User().dataCustomer;
   customers.buyBundleCustomer || customers.buyAllCustomer ? offers.ShowBundle() : offers.OpenPopupBeautiful();
 }
@@ -66,13 +69,14 @@ bool Draw() {
 }
 
 constexpr Step kOrder[] = {
-    Tournament::OpenForEndReward,  // the reward for a place
-    Tournament::OpenNotice,        // once for each tournament
-    MapHint,                       // a lesson that is due
-    FullKeys,                      // the way to the next world
-    BigSale,                       // once, for a player who has never bought anything
-    OpeningOffer,                  // once in each run
-    Draw,                          // free gems, the next level or an offer
+    Tournament::OpenForEndReward,           // the reward for a place
+    Tournament::OpenNotice,                 // once for each tournament
+    MapHint,                                // a lesson that is due
+    WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
+    FullKeys,                               // the way to the next world
+    BigSale,                                // once, for a player who has never bought anything
+    OpeningOffer,                           // once in each run
+    Draw,                                   // free gems, the next level or an offer
 };
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "core/save/user_data.h"
 #include "core/scenes/data_play_scenes.h"
 #include "core/tables/world_tables.h"
+#include "map/hub/menu.h"
+#include "map/hub/select_level_control.h"
 #include "map/offers/ad_rewards.h"
 #include "offers/boards/board_dialog.h"
+#include "offers/sales/sale_pack.h"
+#include "offers/sales/sale_windows.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -23,7 +27,31 @@ constexpr MenuButton kButtons[] = {
      .when = [] { return Tuning().show_slot_machine_ads_item != kSlotMachineOnly; },
      .caption = AdRewards::ItemCaption},
 
-    {.name = "btnStarterPack", .level = 3, .when = [] { return Player().buy_startpack == 0; }},
+    {.name = "btnStarterPack",
+     .level = 3,
+     .when = [] { return Player().buy_startpack == 0; },
+     .caption = [] { return EventCountdownText(TimeLeft(RunTimeStartPack())); }},
+
+    {.name = "btnWelcomeSale",
+     .when = [] { return SalePack::NewWorldSaleIsOpen() && !Hub().menu->IsShown("btnStarterPack"); }},
+
+    {.name = "iconSalePack",
+     .when = [] { return SalePack::Offers(SalePack::BundleSaleState::Bundle); },
+     .dress =
+         [](engine::Node& button) {
+           button.Find("icon")->Get<engine::Image>()->SetSprite(SalePack::BundleOfTheMonth().emblem);
+         },
+     .caption = [] { return EventCountdownText(TimeLeft(Events().dataPackSale.timeEnd)); }},
+
+    {.name = "btnWeekendSale",
+     .level = 10,
+     .when = [] { return SalePack::Offers(SalePack::BundleSaleState::Weekly); },
+     .caption = [] { return EventCountdownText(TimeLeft(Events().dataWeekendSale.timeEnd)); }},
+
+    {.name = "btnMonthlySale",
+     .level = 10,
+     .when = [] { return SalePack::Offers(SalePack::BundleSaleState::Monthly); },
+     .caption = [] { return EventCountdownText(TimeLeft(Events().dataMonthSale.timeEnd)); }},
 
     {.name = "btnWorldMap", .level = 50, .maps = OnMaps::kWorld},
 

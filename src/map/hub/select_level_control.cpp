@@ -18,6 +18,7 @@
 #include "map/offers/offers.h"
 #include "map/offers/reward_list.h"
 #include "map/prompts/prompts.h"
+#include "offers/sales/sale_pack.h"
 #include "services/analytics/metrics_control.h"
 #include "services/top_up/heart_top_up.h"
 #include "services/tuning/remote_config_controller.h"
@@ -68,6 +69,7 @@ void SelectLevelControl::OnCreate() {
 
 void SelectLevelControl::OnStart() {
   EventManager::instance->ChangeEvent();
+  SalePack::instance->CheckPackSale();
   EventManager::instance->CheckX2Gem();
   engine::SetTimeScale(1);
   menu->ShowHideBtnMenu();

@@ -23,6 +23,7 @@ ENGINE_DESCRIBE_RECORD(Offer) {
   OPTIONAL(doubles);
   OPTIONAL(placement);
   OPTIONAL(itemPlacement);
+  OPTIONAL(gemPlacement);
 }
 
 const Offer& FindOffer(std::string_view id) {

@@ -18,6 +18,7 @@ struct Offer {
   bool doubles = false;       ///< The double-gem day doubles it.
   std::string placement;      ///< What analytics are told of its gems or coins,
   std::string itemPlacement;  ///< and of its items.
+  std::string gemPlacement;   ///< For gems, where that is not `placement`.
 };
 
 /// An id that the table lacks is a fault in the assets, and gives an empty offer.

@@ -52,7 +52,8 @@ void HandOver(const Offer& offer) {
   for (Reward reward : offer.rewards) {
     const bool money = reward.kind == StringData::ItemGem || reward.kind == StringData::ItemCoin;
     if (doubled) reward.amount *= 2;
-    Credit(reward, money ? offer.placement : offer.itemPlacement);
+    const bool ownPlacement = reward.kind == StringData::ItemGem && !offer.gemPlacement.empty();
+    Credit(reward, ownPlacement ? offer.gemPlacement : money ? offer.placement : offer.itemPlacement);
     FlyIcons(reward, {.icons = money ? offer.icons : reward.IsOfCustomer() ? 0 : offer.itemIcons});
   }
 }

@@ -13,6 +13,8 @@ class MapOffers : public engine::Component {
   /// Sells a row of the offer table, and closes the popup that is on top. With too few gems for its price, the gem
   /// top-up takes that popup's place.
   void Buy(std::string id);
+  /// Hands over an offer that has been paid for.
+  void Deliver(const Offer& offer);
 
   void OpenStarterPack();
   void ShowBundle();
@@ -24,7 +26,6 @@ class MapOffers : public engine::Component {
   void OkEndBigSale();
 
  private:
-  void Deliver(const Offer& offer);
   /// Opens an offer in place of the next level's popup.
   void Present(engine::Node& popup);
 
