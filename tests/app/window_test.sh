@@ -10,7 +10,7 @@ fail() {
   exit 1
 }
 
-[[ $2 == opengl ]] || export SDL_VIDEO_GL_DRIVER=/nonexistent
+[[ $2 == opengl ]] || export __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent
 XDG_CONFIG_HOME=$folder SDL_AUDIODRIVER=nonexistent "$bin/zaffrin" --data-dir "$folder/data" 2>"$folder/log" &
 game=$!
 
@@ -20,6 +20,7 @@ read -r x y < <(printf 'wait 4\nscreen\n' | "$bin/zaffrin-drive" --size 640x900 
 
 for _ in {1..120}; do
   sleep 0.5
+  kill -0 $game || fail 'it has stopped'
   window=$(xdotool search --onlyvisible --name '^Zaffrin$') || continue
   xdotool windowmove "$window" 0 0 windowsize "$window" 640 900 mousemove --window "$window" "$x" "$y" click 1 || true
   if grep -q 'scene: Restaurent1' "$folder/log"; then break; fi

@@ -109,7 +109,10 @@ TEST_F(EntryTest, TheBigSaleComesOnceAndBeforeTheRunsOpeningOffer) {
 }
 
 TEST_F(EntryTest, TheDrawFollowsTheTuningAndWhatHasBeenBought) {
-  Enter({.progress = "0:4", .save = R"({"publicData": {"buy_startpack": 1}})"});
+  Enter(
+      {.progress = "0:4",
+       .save =
+           R"({"publicData": {"buy_startpack": 1}, "eventData": {"dataPackSale": {"listBuyPack": ["WomenDaySale"]}}})"});
   TuningValues& tuning = *RemoteConfigController::instance;
   tuning.percent_show_freegem = -1;
   tuning.percent_show_nextlevel = 0;
