@@ -3,10 +3,13 @@
 #include "core/save/user_data.h"
 #include "core/scenes/data_play_scenes.h"
 #include "core/tables/world_tables.h"
+#include "events/calendar/event_manager.h"
 #include "map/hub/menu.h"
 #include "map/hub/select_level_control.h"
 #include "map/offers/ad_rewards.h"
+#include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/board_dialog.h"
+#include "offers/kitty_bank/piggy_bank.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/sale_windows.h"
 #include "services/tuning/remote_config_controller.h"
@@ -52,6 +55,13 @@ constexpr MenuButton kButtons[] = {
      .level = 10,
      .when = [] { return SalePack::Offers(SalePack::BundleSaleState::Monthly); },
      .caption = [] { return EventCountdownText(TimeLeft(Events().dataMonthSale.timeEnd)); }},
+
+    {.name = "btnBattePass", .when = EventManager::CheckBattlePass, .caption = BattlePass::ButtonCountdown},
+
+    {.name = "btnPiggyBank",
+     .when = PiggyBank::ShowsButton,
+     .dress = PiggyBank::DressButton,
+     .caption = PiggyBank::ButtonCountdown},
 
     {.name = "btnWorldMap", .level = 50, .maps = OnMaps::kWorld},
 
