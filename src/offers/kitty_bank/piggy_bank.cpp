@@ -98,7 +98,7 @@ void PiggyBank::OnEnable() {
   imglight->SetActive(buyable);
   popupInfo->SetActive(false);
   if (buyable) txtPrice->SetText(PriceText(Product(bank.indexPiggyBank)));
-  jar_->Play(bank.isFull ? "jar_full" : "jar_filling");
+  jar_->Play(bank.isFull ? "jar_full" : bank.countGem > 0 ? "jar_filling" : "jar_empty");
 }
 
 void PiggyBank::BuyPiggyBank() {
