@@ -142,6 +142,19 @@ TEST_F(KittyBankTest, AFullJarOpensItselfOnceIsBoughtForItsGemsAndComesBackBigge
   EXPECT_THAT(Popups(), ElementsAre("level_start"));
 }
 
+TEST_F(KittyBankTest, AJarWhoseWindowHasEndedIsNeitherOpenedNorSold) {
+  Launch({.progress = "0:30", .save = JarAt(1, 100, true)});
+  GoToMap();
+  WaitUntil([&] { return !Popups().empty() && Popups().back() == "kitty_bank"; });
+  driver.Skip(86400);
+  const int gems = Player().Gem;
+  Tap("PiggyBank::BuyPiggyBank");
+  Wait(1);
+  EXPECT_EQ(Player().Gem, gems);
+  EXPECT_FALSE(IsShown("kitty_bank"));
+  EXPECT_FALSE(Offered());
+}
+
 TEST_F(KittyBankTest, WinsFillTheJarAndThePassOverTheDaysAfterTheJarsPanel) {
   Launch({.progress = "0:80"});
   GoToMap();

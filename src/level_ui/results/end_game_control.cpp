@@ -104,7 +104,8 @@ void EndGameControl::ShowKittyBank(int coin, int combo) {
   if (decided_ || !CheckPiggyBank()) return Init(coin, combo);
   const DataPiggyBank& bank = User().eventData.dataPiggyBank;
   node().SetActive(true);
-  panelPiggyBank->SetActive(true);
+  // The panel leaves by itself, so the back key waits for it.
+  PopupStack::instance->Push(*panelPiggyBank, [] {});
   FullPiggyBank->Play(bank.isFull ? "KittyBank_FullGemV2" : "KittyBank_getGemV2");
 }
 
