@@ -85,8 +85,7 @@ class RewardBattePass : public engine::Component {
   engine::Sprite sprKhungFree;
   engine::Sprite sprKhungGloden;
   engine::Sprite sprKhungSpecial;
-  engine::Ref<engine::Image> imgItem;
-  engine::Sprite sprItemCoin;
+  engine::Ref<engine::Image> imgItem;  // coins show the selected world's
   engine::Sprite sprItemGem;
   engine::Sprite sprItemStamina;
   std::vector<engine::Sprite> sprItem;  ///< By kind of reward.

@@ -75,7 +75,6 @@ ENGINE_DESCRIBE(RewardBattePass) {
   FIELD(sprKhungGloden);
   FIELD(sprKhungSpecial);
   FIELD(imgItem);
-  FIELD(sprItemCoin);
   FIELD(sprItemGem);
   FIELD(sprItemStamina);
   FIELD(sprItem);
@@ -105,7 +104,7 @@ void RewardBattePass::InitReward(std::string track) {
   const int index = static_cast<int>(kind);
   imgItem->SetSprite(kind == Kind::stamina ? sprItemStamina
                      : kind == Kind::gem   ? sprItemGem
-                     : kind == Kind::coin  ? sprItemCoin
+                     : kind == Kind::coin  ? IconOf({StringData::ItemCoin, reward.index_reward})
                                            : sprItem.at(std::clamp<int>(index, 0, sprItem.size() - 1)));
 
   if (track == "Golden" && !User().eventData.dataBattlePass.isBuyBattlePass) {
