@@ -104,7 +104,8 @@ void EndGameControl::ShowKittyBank(int coin, int combo) {
   if (decided_ || !CheckPiggyBank()) return Init(coin, combo);
   const DataPiggyBank& bank = User().eventData.dataPiggyBank;
   node().SetActive(true);
-  // The panel leaves by itself, so the back key waits for it.
+  // Like any popup of a level it stops the game. It leaves by itself, so the back key waits for it.
+  engine::SetTimeScale(0);
   PopupStack::instance->Push(*panelPiggyBank, [] {});
   FullPiggyBank->Play(bank.isFull ? "KittyBank_FullGemV2" : "KittyBank_getGemV2");
 }
