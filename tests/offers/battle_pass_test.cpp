@@ -103,6 +103,20 @@ TEST_F(BattlePassTest, AnOpeningCompletesEveryLevelThatTheExperiencePaysFor) {
   }
 }
 
+TEST_F(BattlePassTest, ALevelUpCutShortPlaysAgainAtTheNextOpening) {
+  ArriveWith(2, 30);
+  Tap("BattlePass::OpenBattePass");
+  Wait(0.2);
+  EXPECT_EQ(TextAt("level_number"), "02") << "the effect starts from where the player was";
+  EXPECT_EQ(NodeAt("lock_line").SiblingIndex(), 2);
+  Close();
+  EXPECT_TRUE(BattlePass::instance->unlocknewlevel);
+  Open();
+  EXPECT_FALSE(BattlePass::instance->unlocknewlevel);
+  EXPECT_EQ(TextAt("level_number"), "03");
+  EXPECT_EQ(NodeAt("lock_line").SiblingIndex(), 3) << "the line has moved on to the new level";
+}
+
 TEST_F(BattlePassTest, BothTracksAreClaimedByTapsOnceAndStayClaimed) {
   ArriveWith(0, 0);
   Pass().exp = 20 + 22 + 24;

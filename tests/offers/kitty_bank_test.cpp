@@ -142,6 +142,21 @@ TEST_F(KittyBankTest, AFullJarOpensItselfOnceIsBoughtForItsGemsAndComesBackBigge
   EXPECT_THAT(Popups(), ElementsAre("level_start"));
 }
 
+TEST_F(KittyBankTest, OnAnEventsMapItsPlayButtonOnlyClosesThePopup) {
+  Launch({.progress = "0:30"});
+  GoToMap();
+  Quiet();
+  LoadingControl::instance->Loading("event_hub");
+  WaitForScene("event_hub");
+  Wait(0.3);
+  Dismiss();
+  Tap("PiggyBank::OpenPopupPiggyBank");
+  Tap("PiggyBank::PlayLevel");
+  Wait(1);
+  EXPECT_THAT(Popups(), testing::IsEmpty());
+  EXPECT_EQ(engine::SceneName(), "event_hub");
+}
+
 TEST_F(KittyBankTest, AJarWhoseWindowHasEndedIsNeitherOpenedNorSold) {
   Launch({.progress = "0:30", .save = JarAt(1, 100, true)});
   GoToMap();

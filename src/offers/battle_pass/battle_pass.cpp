@@ -141,6 +141,8 @@ void BattlePass::RunEffectLevel() {
   const int level = Pass().level;
   const int exp = Pass().exp;
   ShowLevel(oldLevel, oldExp);
+  // The line opens where the player was, and then moves on.
+  PlaceLine(oldLevel);
   imgProcess->node().CancelTweens();
   Animate(imgProcess->node(), kFillSeconds)
       .Value(0, 1, [this](float v) { ChangeFillAmount(v); })
