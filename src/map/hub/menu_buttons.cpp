@@ -10,6 +10,7 @@
 #include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/board_dialog.h"
 #include "offers/kitty_bank/piggy_bank.h"
+#include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/sale_windows.h"
 #include "services/tuning/remote_config_controller.h"
@@ -64,6 +65,8 @@ constexpr MenuButton kButtons[] = {
      .caption = PiggyBank::ButtonCountdown},
 
     {.name = "btnWorldMap", .level = 50, .maps = OnMaps::kWorld},
+
+    {.name = "dailymissionBtn", .level = 8, .dress = DailyMissionSLM::DressButton},
 
     {.name = "btnLeaderBoard", .maps = OnMaps::kWorld, .when = BoardsAreOn},
 

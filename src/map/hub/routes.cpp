@@ -38,6 +38,12 @@ constexpr MissionRoute kMissionRoutes[] = {
     {"upgrade_food", GoToUpgrades},
 };
 
+const MissionRoute* RouteOf(std::string_view idMission) {
+  const auto fits = [idMission](const MissionRoute& route) { return idMission.find(route.idPart) != idMission.npos; };
+  const auto route = std::ranges::find_if(kMissionRoutes, fits);
+  return route == std::end(kMissionRoutes) ? nullptr : route;
+}
+
 }  // namespace
 
 void SelectLevelControl::OpenNextLevel(int fallback) {
@@ -49,10 +55,10 @@ void SelectLevelControl::OpenNextLevel(int fallback) {
 }
 
 void SelectLevelControl::GoMission(std::string_view idMission) {
-  for (const MissionRoute& route : kMissionRoutes) {
-    if (idMission.find(route.idPart) != idMission.npos) return route.go();
-  }
+  if (const MissionRoute* route = RouteOf(idMission)) route->go();
 }
+
+bool SelectLevelControl::CanGoMission(std::string_view idMission) const { return RouteOf(idMission) != nullptr; }
 
 void SelectLevelControl::Upgrade() {
   DataPlayScenes->next = true;

@@ -18,6 +18,7 @@
 #include "map/offers/offers.h"
 #include "map/offers/reward_list.h"
 #include "map/prompts/prompts.h"
+#include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
 #include "services/analytics/metrics_control.h"
 #include "services/top_up/heart_top_up.h"
@@ -146,6 +147,10 @@ void SelectLevelControl::ShowCredit(const Reward&) { counters->Refresh(); }
 engine::Vec2 SelectLevelControl::FlyTarget(const Reward& reward) {
   if (const engine::Node* counter = counters->CounterOf(reward.kind)) return counter->WorldPosition();
   return menu->HomeOf(reward);
+}
+
+void SelectLevelControl::AfterRewardBox(std::string_view nameBox) {
+  if (nameBox == "daily_mission" && DailyMissionSLM::instance) DailyMissionSLM::instance->Open();
 }
 
 }  // namespace zaffrin

@@ -55,6 +55,8 @@ class SelectLevelControl : public engine::Component, public SceneHub {
   void OpenNextLevel(int fallback);
   /// Leads to where the daily mission of that id can be done.
   void GoMission(std::string_view idMission);
+  /// Whether GoMission has somewhere to lead.
+  bool CanGoMission(std::string_view idMission) const;
   void Upgrade();
   void ClickWorldMap();
   void PlayNewEvent();
@@ -65,6 +67,7 @@ class SelectLevelControl : public engine::Component, public SceneHub {
 
   void ShowCredit(const Reward& reward) override;
   engine::Vec2 FlyTarget(const Reward& reward) override;
+  void AfterRewardBox(std::string_view nameBox) override;
 
   engine::Ref<MapCounters> counters;
   engine::Ref<MapMenu> menu;
