@@ -7,6 +7,7 @@
 #include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/tournament.h"
 #include "offers/kitty_bank/piggy_bank.h"
+#include "offers/daily_bonus/daily_bonus.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
@@ -75,6 +76,7 @@ constexpr Step kOrder[] = {
     Tournament::OpenNotice,                 // once for each tournament
     MapHint,                                // a lesson that is due
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
+    DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
     FullKeys,                               // the way to the next world
     PiggyBank::OpenFullJar,                 // once in each of the kitty bank's windows
     BigSale,                                // once, for a player who has never bought anything

@@ -10,6 +10,7 @@
 #include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/board_dialog.h"
 #include "offers/kitty_bank/piggy_bank.h"
+#include "offers/daily_bonus/daily_bonus.h"
 #include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/sale_windows.h"
@@ -65,6 +66,8 @@ constexpr MenuButton kButtons[] = {
      .caption = PiggyBank::ButtonCountdown},
 
     {.name = "btnWorldMap", .level = 50, .maps = OnMaps::kWorld},
+
+    {.name = "btnDailyBonus", .level = 3, .maps = OnMaps::kWorld, .dress = DailyBonus::DressButton},
 
     {.name = "dailymissionBtn", .level = 8, .dress = DailyMissionSLM::DressButton},
 

@@ -14,6 +14,8 @@ class HubTest : public GameTest {
   /// Starts the game and goes to the map, where the entry popup is left open.
   void Enter(DriverOptions options) {
     Launch(std::move(options));
+    // Today's bonus has been claimed, so that it opens nothing.
+    Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
     GoToMap();
   }
   void GoToMap() {
