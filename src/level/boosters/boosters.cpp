@@ -5,6 +5,7 @@
 #include "level/stations/kitchen_manager.h"
 #include "level/tutorials/tutor.h"
 #include "services/analytics/metrics_control.h"
+#include "services/analytics/mission_counter.h"
 #include "services/analytics/tracker.h"
 
 namespace zaffrin {
@@ -53,8 +54,10 @@ void Boosters::InitItem() {
   for (int i = 0; i < kBoosters; ++i) {
     int& chosen = game().listBoots[i];
     chosen = chosen == 1 && TakeFromStock(i);
-    if (chosen)
-      Analytics::Tracker::LogEvent(BOOST{BOOST::TYPE::_out, "select_level", level().level, kNames[i].boost, 1});
+    if (!chosen) continue;
+    Analytics::Tracker::LogEvent(BOOST{BOOST::TYPE::_out, "select_level", level().level, kNames[i].boost, 1});
+    // The report above leaves the daily missions out, and a booster taken into a level is used all the same.
+    CountMission(fmt::format("use_{}", kNames[i].item), 1);
   }
   game().listBootOnPause = game().listBoots;
 }
