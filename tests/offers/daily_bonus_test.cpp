@@ -48,7 +48,7 @@ TEST_F(DailyBonusTest, SevenDaysOfClaimsPayTheCycleAndTheCustomerOnce) {
     EXPECT_FALSE(IsShown("daily_bonus")) << "it closes by itself";
     if (day == 0) {
       // The next claim is due one second after midnight, and only then.
-      Tap("DailyBonus::Open");
+      Tap("SelectLevelControl::OpenDailyBonus");
       Wait(1);
       EXPECT_EQ(TextAt("timer/time").substr(0, 5), "08:39");
       DailyBonus::instance->ClaimDaily(1);
@@ -70,7 +70,7 @@ TEST_F(DailyBonusTest, WithoutAnAdTheBonusWaitsForItsButtonAndAFailedDoubleGives
   EXPECT_THAT(Popups(), testing::Not(Contains("daily_bonus")));
   ASSERT_TRUE(ReachMap(driver));
   EXPECT_TRUE(IsShown("btnDailyBonus/notice"));
-  Tap("DailyBonus::Open");
+  Tap("SelectLevelControl::OpenDailyBonus");
   const std::vector<int> before = Holdings();
   Tap("DailyBonus::Claimx2");
   Wait(0.5);

@@ -41,7 +41,7 @@ TEST_F(MissionsTest, MissionsAreEarnedByPlayCollectedOnceAndOpenTheirChest) {
   EXPECT_FALSE(IsShown("dailymissionBtn/ready_dot"));
 
   // The first mission's Go leads to the next level.
-  Tap("DailyMissionSLM::Open");
+  Tap("SelectLevelControl::OpenDailyMission");
   Tap("DailyMissionUI::Go(0)");
   Tap("PopUpSelectMap::Play");
   const Playthrough level = Autoplay(driver);
@@ -53,7 +53,7 @@ TEST_F(MissionsTest, MissionsAreEarnedByPlayCollectedOnceAndOpenTheirChest) {
   EXPECT_GT(Slot(4).curValue, 0) << "the coins earned";
   EXPECT_TRUE(IsShown("dailymissionBtn/ready_dot"));
 
-  Tap("DailyMissionSLM::Open");
+  Tap("SelectLevelControl::OpenDailyMission");
   EXPECT_THAT(Texts(), Contains("Play 3 levels"));
   EXPECT_THAT(Texts(), Contains("3/3"));
   driver.Tap("DailyMissionSLM::CollectGift(0)");
@@ -131,7 +131,7 @@ TEST_F(MissionsTest, ASwapNeedsAnAdAndBringsAMissionNotYetOfTheDay) {
   Launch({.progress = "0:20", .save = kThisMorning});
   platform::Ads().SetOutcome(platform::AdOutcome::None);
   Arrive();
-  Tap("DailyMissionSLM::Open");
+  Tap("SelectLevelControl::OpenDailyMission");
   Tap("DailyMissionUI::ResetAds(2)");
   Wait(0.5);
   EXPECT_EQ(Popups().back(), "no_ads");

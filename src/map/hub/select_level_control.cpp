@@ -18,6 +18,7 @@
 #include "map/offers/offers.h"
 #include "map/offers/reward_list.h"
 #include "map/prompts/prompts.h"
+#include "offers/daily_bonus/daily_bonus.h"
 #include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
 #include "services/analytics/metrics_control.h"
@@ -51,6 +52,8 @@ ENGINE_DESCRIBE(SelectLevelControl) {
   HANDLER(ClickBtnFoodTruck);
   HANDLER(ClickbtnFoodCourt);
   HANDLER(BackCity);
+  HANDLER(OpenDailyMission);
+  HANDLER(OpenDailyBonus);
 }
 
 void SelectLevelControl::OnBound() {
@@ -149,8 +152,12 @@ engine::Vec2 SelectLevelControl::FlyTarget(const Reward& reward) {
   return menu->HomeOf(reward);
 }
 
+void SelectLevelControl::OpenDailyMission() { DailyMissionSLM::instance->Open(); }
+
+void SelectLevelControl::OpenDailyBonus() { DailyBonus::instance->Open(); }
+
 void SelectLevelControl::AfterRewardBox(std::string_view nameBox) {
-  if (nameBox == "daily_mission" && DailyMissionSLM::instance) DailyMissionSLM::instance->Open();
+  if (nameBox == "daily_mission") OpenDailyMission();
 }
 
 }  // namespace zaffrin

@@ -51,6 +51,9 @@ class SelectLevelControl : public engine::Component, public SceneHub {
   /// The first prompt that is still unanswered, or else an interstitial.
   void OpenLoopRate();
 
+  void OpenDailyMission();
+  void OpenDailyBonus();
+
   /// Opens the level that the player should play next or, with none in this stage, `fallback`.
   void OpenNextLevel(int fallback);
   /// Leads to where the daily mission of that id can be done.

@@ -57,7 +57,6 @@ ENGINE_DESCRIBE(DailyBonus) {
   FIELD(reward_);
   FIELD(firstCustomer);
   FIELD(soundClaim);
-  HANDLER(Open);
   HANDLER(ClaimDaily);
   HANDLER(Claimx2);
   HANDLER(Closepopup);

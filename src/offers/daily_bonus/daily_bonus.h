@@ -27,7 +27,7 @@ class DailyBonus : public engine::Component {
   /// Whether a claim is due. The first time ever, the day starts now.
   bool CheckShowPopupDailyBonus();
 
-  /// The menu button.
+  /// Shows the popup, from the menu button or by itself.
   void Open();
   /// Pays the day's reward, `index` times over, if it is due.
   void ClaimDaily(int index);

@@ -42,7 +42,6 @@ ENGINE_DESCRIBE(DailyMissionSLM) {
   FIELD(dailyMissionUIs);
   FIELD(gift_);
   FIELD(soundCollect);
-  HANDLER(Open);
   HANDLER(Close);
   HANDLER(CollectGift);
 }
@@ -50,7 +49,7 @@ ENGINE_DESCRIBE(DailyMissionSLM) {
 void DailyMissionSLM::DressButton(engine::Node& button) {
   DailyMissionBase& missions = *DailyMissionBase::instance;
   missions.CheckRedMission();
-  const int left = DailyMissionBase::kMissions - Today().countmissionClaim;
+  const int left = DailyMissionBase::kMissions - std::clamp(Today().countmissionClaim, 0, DailyMissionBase::kMissions);
   engine::Node& badge = *button.Find("count_badge");
   badge.SetActive(left > 0);
   badge.Find("count")->Get<engine::Text>()->SetNumber(left);
@@ -81,7 +80,7 @@ void DailyMissionSLM::ShowRows() {
 }
 
 void DailyMissionSLM::ShowTaskPoints() {
-  const int points = Today().countmissionClaim;
+  const int points = std::clamp(Today().countmissionClaim, 0, DailyMissionBase::kMissions);
   txtTaskPointCount->SetText(fmt::format("{}/{}", points, DailyMissionBase::kMissions));
   SliderTaskPoint->SetFill(static_cast<float>(points) / DailyMissionBase::kMissions);
 }

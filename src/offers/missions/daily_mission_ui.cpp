@@ -89,7 +89,7 @@ void DailyMissionUI::Pay(int index) {
   Grant({StringData::ItemGem, gems}, {.placement = kGemPlacement, .from = txtReward->WorldPosition(), .icons = gems});
   Missions().Slot(index).isCollect = true;
   int& points = User().dailymission.countmissionClaim;
-  points = std::min(points + 1, DailyMissionBase::kMissions);
+  points = std::clamp(points + 1, 1, DailyMissionBase::kMissions);
   dailyMissionSLM->CollectMission();
   Init(index);
   ReportOnEventMap(MetricsControl::EVENTS::ACTION_NAME::_interstitial, kCollectPlacement);
