@@ -1,4 +1,5 @@
 #include "offers/daily_bonus/daily_bonus.h"
+#include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
 #include "driver/navigation.h"
@@ -80,9 +81,11 @@ TEST_F(DailyBonusTest, WithoutAnAdTheBonusWaitsForItsButtonAndAFailedDoubleGives
   EXPECT_EQ(Gained(before), std::vector<int>(5, 0));
   EXPECT_TRUE(driver.CanTap("DailyBonus::Claimx2"));
   Tap("DailyBonus::ClaimDaily(1)");
+  PopupStack::instance->Show("settings");
   Wait(1);
   EXPECT_EQ(Gained(before), (std::vector<int>{100, 0, 0, 0, 0}));
   Wait(2);
+  EXPECT_THAT(Popups(), testing::ElementsAre("settings")) << "the bonus closes itself, and only itself";
   EXPECT_FALSE(IsShown("btnDailyBonus/notice"));
 }
 

@@ -89,11 +89,30 @@ TEST_F(MissionsTest, MissionsAreEarnedByPlayCollectedOnceAndOpenTheirChest) {
   EXPECT_FALSE(IsShown("dailymissionBtn/ready_dot"));
 }
 
+TEST_F(MissionsTest, ALostLevelSetsTheWinningStreakBackEvenOnceCollected) {
+  Launch({.progress = "0:20", .save = R"({"dailymission": {"time": "03/04/2031 09:00:00", "countmissionClaim": 1,
+  "itemDailyMissions": [{"id": 0}, {"id": 7}, {"id": 22, "curValue": 3, "isCollect": true}, {"id": 1}, {"id": 2},
+  {"id": 3}, {"id": 4}, {"id": 5}, {"id": 6}, {"id": 8}]}})"});
+  platform::Ads().SetOutcome(platform::AdOutcome::None);
+  Arrive();
+  Tap("SelectLevelControl::OpenDailyMission");
+  Tap("DailyMissionUI::Go(0)");
+  Tap("PopUpSelectMap::Play");
+  ASSERT_FALSE(StandIdle(driver).won);
+  Tap("NotiEndGame::close");
+  Arrive();
+  EXPECT_EQ(Slot(2).curValue, 0);
+  EXPECT_TRUE(Slot(2).isCollect);
+  EXPECT_EQ(Slot(0).curValue, 1);
+  EXPECT_EQ(Slot(1).curValue, 0);
+}
+
 TEST_F(MissionsTest, ANewUtcDateDrawsTenDifferentMissionsAndABackwardClockKeepsTheDay) {
   struct Case {
     const char* saved;
     const char* now;
     bool drawn;
+    int lastId = 9;  ///< Of the tenth slot.
   };
   const Case cases[] = {
       {"03/03/2031 23:59:59", "2031-03-04T00:00:01Z", true},
@@ -101,15 +120,16 @@ TEST_F(MissionsTest, ANewUtcDateDrawsTenDifferentMissionsAndABackwardClockKeepsT
       {"03/04/2031 00:00:01", "2031-03-04T23:58:00Z", false},
       {"03/05/2031 10:00:00", "2031-03-04T09:00:00Z", false},
       {"", "2031-03-04T09:00:00Z", true},
+      {"03/04/2031 00:00:01", "2031-03-04T09:00:00Z", true, 99},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.saved);
+    SCOPED_TRACE(fmt::format("{} {}", c.saved, c.lastId));
     Launch({.now = c.now,
             .progress = "0:20",
             .save = fmt::format(R"({{"dailymission": {{"time": "{}", "countmissionClaim": 4,
               "itemDailyMissions": [{{"id": 0}}, {{"id": 7}}, {{"id": 1}}, {{"id": 2}}, {{"id": 3}}, {{"id": 4}},
-              {{"id": 5}}, {{"id": 6}}, {{"id": 8}}, {{"id": 9}}]}}}})",
-                                c.saved)});
+              {{"id": 5}}, {{"id": 6}}, {{"id": 8}}, {{"id": {}}}]}}}})",
+                                c.saved, c.lastId)});
     Tap("DataLevelControl::Play");
     WaitUntil([] { return DailyMissionBase::instance != nullptr; });
     Wait(1);
