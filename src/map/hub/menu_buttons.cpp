@@ -83,6 +83,8 @@ constexpr MenuButton kButtons[] = {
      .maps = OnMaps::kWorld,
      .when = [] { return engine::HasScene(User().World().UpgradeScene(1)); }},
 
+    {.name = "btnShopCustomer", .level = 3, .maps = OnMaps::kWorld},
+
     {.name = "btnBackCity", .maps = OnMaps::kEvents},
 };
 

@@ -7,7 +7,9 @@
 #include "core/tables/world_tables.h"
 #include "map/hub/event_visit.h"
 #include "map/hub/select_level_control.h"
+#include "map/offers/offers.h"
 #include "map/world/map_controller.h"
+#include "progression/customer_shop/customer_shop.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -18,6 +20,8 @@ void ClickThroughTo(std::string scene) {
   AudioController::instance->ClickButton();
   LoadingControl::instance->Loading(std::move(scene));
 }
+
+void GoToCustomerShop() { Hub().OpenShopCustomer(); }
 
 void GoToLevel() { Hub().OpenNextLevel(User().levelSave.levelUnlock); }
 
@@ -34,7 +38,12 @@ struct MissionRoute {
   void (*go)();
 };
 constexpr MissionRoute kMissionRoutes[] = {
-    {"level", GoToLevel},           {"use", GoToLevel}, {"get_combo_5", GoToLevel}, {"earn_coins", GoToLevel},
+    {"purchase_new_customer", GoToCustomerShop},
+    {"spend_coins", GoToCustomerShop},
+    {"level", GoToLevel},
+    {"use", GoToLevel},
+    {"get_combo_5", GoToLevel},
+    {"earn_coins", GoToLevel},
     {"upgrade_food", GoToUpgrades},
 };
 
@@ -63,6 +72,13 @@ bool SelectLevelControl::CanGoMission(std::string_view idMission) const { return
 void SelectLevelControl::Upgrade() {
   DataPlayScenes->next = true;
   ClickThroughTo(User().World().UpgradeScene(1));
+}
+
+void SelectLevelControl::OpenShopCustomer() {
+  AudioController::instance->ClickButton();
+  offers->HideCustomerBundle();
+  shopCustomer->SetActive(true);
+  SafeArea->SetActive(false);
 }
 
 void SelectLevelControl::ClickWorldMap() { LoadingControl::instance->Loading("SelectWorldMap"); }
