@@ -54,6 +54,8 @@ class ShopCustomer : public engine::Component {
   void ShowOwnedCount();
   void ShowWhereFrom(int id);
   void ScrollToTop();
+  /// The customer standing at each place, or kNoCustomer.
+  const std::vector<int>& Places() const { return listSelected; }
   /// The world positions of a line-up place, and of the way out.
   engine::Vec2 PlaceAt(int index) const;
   engine::Vec2 WayOut() const;
