@@ -8,6 +8,7 @@
 #include "core/tables/event_tables.h"
 #include "core/text/custom_localization.h"
 #include "map/gates/stage_progress.h"
+#include "map/hub/select_level_control.h"
 #include "map/lessons/level_start_lessons.h"
 #include "map/level_start/booster_advice.h"
 #include "map/level_start/change_sprite_food.h"
@@ -31,6 +32,8 @@ constexpr double kAdviceSeconds = 0.5;
 /// `Tutorial::recomendUpgrade` from here on draws the eye to the Upgrade button.
 constexpr int kUpgradeAdviceDue = 4;
 constexpr int kFirstLevelWithLineUp = 4;
+/// Until then the line-up's button to the customer shop is locked.
+constexpr int kLastLevelWithoutShop = 3;
 constexpr int kWorldsWithUpgradeReports = 2;
 
 /// By BoosterCell.
@@ -68,11 +71,14 @@ ENGINE_DESCRIBE(PopUpSelectMap) {
   FIELD(lineUp_);
   FIELD(boosters_);
   FIELD(lessons_);
+  FIELD(btnchange);
+  FIELD(btnchangeLock);
   HANDLER(Play);
   HANDLER(PlayEvent);
   HANDLER(Upgrade);
   HANDLER(Close);
   HANDLER(UnlockNewSlot);
+  HANDLER(goShopCustomer);
   HANDLER(ClickGoal0);
   HANDLER(ClickGoal1);
   HANDLER(ClickGoal2);
@@ -91,6 +97,9 @@ void PopUpSelectMap::Init(int _level, std::string nameEvent, int indexFoodCourt)
   playButton->SetActive(!event);
   btnPlayEvent->SetActive(event);
   upgradeButton->SetActive(!event && engine::HasScene(User().World().UpgradeScene(RestaurantNumber())));
+  const bool shopOpen = event || Player().levelMax > kLastLevelWithoutShop;
+  btnchange->SetActive(shopOpen);
+  btnchangeLock->SetActive(!shopOpen);
   event ? LayOutEventLevel() : LayOutWorldLevel();
   goals_->Show(*b);
 
@@ -163,6 +172,11 @@ void PopUpSelectMap::ClickGoal(int row) {
 }
 
 void PopUpSelectMap::UnlockNewSlot() { lineUp_->UnlockNewSlot(); }
+
+void PopUpSelectMap::goShopCustomer() {
+  Hub().OpenShopCustomer();
+  Close();
+}
 
 bool PopUpSelectMap::BeginPlay() {
   AudioController::instance->ClickButton();

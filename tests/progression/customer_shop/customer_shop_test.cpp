@@ -318,5 +318,38 @@ TEST_F(CustomerShopTest, TheMissionsOfNewCustomersAndOfCoinsLeadToTheShop) {
   }
 }
 
+TEST_F(CustomerShopTest, TheLevelStartLeadsToTheShopAndPointsTheWayOnce) {
+  Prepare("0:2");
+  OpenMap();
+  TapInView("level3");
+  ASSERT_EQ(Player().levelMax, 3);
+  EXPECT_FALSE(IsShown("btnchange"));
+  EXPECT_TRUE(IsShown("btnchangeLock"));
+  driver.Quit();
+
+  Prepare("0:21");
+  User().dataCustomer.tutShopCustomer = 0;
+  OpenMap();
+  TapInView("level5");
+  Wait(0.5);
+  ASSERT_TRUE(TutorialControl::IsShowing());
+  Tap(kSpotlight);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("customer_shop"));
+  EXPECT_FALSE(IsShown("level_start"));
+  Wait(1);
+  Tap(kSpotlight);  // the shop's own lesson follows
+  Wait(1);
+  Tap(kSpotlight);
+  Wait(1);
+  Close();
+
+  TapInView("level5");
+  Wait(0.5);
+  EXPECT_FALSE(TutorialControl::IsShowing());
+  Tap("btnchange");
+  EXPECT_TRUE(IsShown("customer_shop"));
+}
+
 }  // namespace
 }  // namespace zaffrin
