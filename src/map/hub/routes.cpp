@@ -75,6 +75,7 @@ void SelectLevelControl::Upgrade() {
 }
 
 void SelectLevelControl::OpenShopCustomer() {
+  if (!shopCustomer) return;
   AudioController::instance->ClickButton();
   offers->HideCustomerBundle();
   shopCustomer->SetActive(true);

@@ -49,6 +49,7 @@ ENGINE_DESCRIBE(ShopCustomer) {
   FIELD(btnAvaShop);
   FIELD(imgAvatar);
   FIELD(imgKhung);
+  FIELD(imgNewcomer);
   FIELD(bundle);
   FIELD(btnbundle);
   FIELD(popup_unlockAll);
@@ -205,6 +206,7 @@ void ShopCustomer::CloseInfo() { PopupStack::instance->Close(infoPopup->node());
 void ShopCustomer::OpenPopupChange() {
   popupChange->SetActive(true);
   AudioController::instance->ClickPopup();
+  if (indexChange != kNoCustomer) imgNewcomer->SetSprite(KindOfCustomer(indexChange).avaShop);
   for (int place = 0; place < kPlaces; ++place) {
     btnAvaShop[place]->SetActive(place < Customers().maxCustomer);
     const int id = listSelected[place];

@@ -95,6 +95,7 @@ class ShopCustomer : public engine::Component {
   std::vector<engine::Ref<engine::Node>> btnAvaShop;
   std::vector<engine::Ref<engine::Image>> imgAvatar;
   std::vector<engine::Ref<engine::Image>> imgKhung;
+  engine::Ref<engine::Image> imgNewcomer;
   engine::Ref<engine::Node> bundle;
   engine::Ref<engine::Node> btnbundle;
   engine::Ref<engine::Node> popup_unlockAll;
