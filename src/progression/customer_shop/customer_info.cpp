@@ -77,6 +77,11 @@ void InfoCustomer::ChangeUpdate() {
   if (ThanhShopCustomer* card = ShopCustomer::instance->Card(id)) card->ChangeThanhShop();
 }
 
+void InfoCustomer::Celebrate(std::string_view clip) {
+  cheer->Play(clip);
+  if (auto* pose = graphicCustomer->node().Get<engine::Animator>()) pose->Play("happy2");
+}
+
 void InfoCustomer::UnlockClick() {
   AudioController::instance->ClickButton();
   CustomerData& saved = SavedCustomer(id);
@@ -87,7 +92,7 @@ void InfoCustomer::UnlockClick() {
   saved.process -= needed;
   ChangeUpdate();
   ShopCustomer::instance->ShowOwnedCount();
-  cheer->Play("unlocked");
+  Celebrate("unlocked");
 }
 
 void InfoCustomer::LevelUpClick() {
@@ -104,7 +109,7 @@ void InfoCustomer::LevelUpClick() {
   saved.level = level + 1;
   saved.process -= pieces;
   ChangeUpdate();
-  cheer->Play("levelled");
+  Celebrate("levelled");
 }
 
 }  // namespace zaffrin

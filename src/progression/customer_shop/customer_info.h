@@ -22,6 +22,7 @@ class InfoCustomer : public engine::Component {
 
  private:
   void OnEnable() override;
+  void Celebrate(std::string_view clip);
 
   engine::Ref<engine::Text> txtName;
   engine::Ref<engine::Text> txtDetailCustomer;

@@ -150,7 +150,7 @@ void ShopCustomer::ClearPlace(int index) {
 void ShopCustomer::InitCustomer(int id, int index) {
   auto& figure = *customer->Copy(*Table).Get<CharcterShop>();
   figure.node().SetActive(true);
-  figure.Dress(KindOfCustomer(id).skin);
+  figure.Dress(id);
   figure.Play("idle");
   figure.node().SetWorldPosition(PlaceAt(index));
   listCharShop[index] = &figure;
@@ -238,7 +238,7 @@ void ShopCustomer::ChangeCustomer(int index) {
 void ShopCustomer::InitNewCustomer(int index) {
   auto& figure = *customer->Copy(*Table).Get<CharcterShop>();
   figure.node().SetActive(true);
-  figure.Dress(KindOfCustomer(indexChange).skin);
+  figure.Dress(indexChange);
   SavedCustomer(indexChange).selected = true;
   listSelected[index] = indexChange;
   figure.node().SetWorldPosition(PosStart->WorldPosition());

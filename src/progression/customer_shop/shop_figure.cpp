@@ -1,5 +1,6 @@
 #include "progression/customer_shop/shop_figure.h"
 
+#include "progression/customer_shop/customer_levels.h"
 #include "progression/customer_shop/customer_shop.h"
 
 namespace zaffrin {
@@ -15,18 +16,26 @@ constexpr float kMarginUnits = 4;
 ENGINE_DESCRIBE(CharcterShop) {
   FIELD(anim);
   FIELD(figure);
+  FIELD(greetings);
   OPTIONAL(speed);
 }
 
 void CharcterShop::OnStart() { sizeWidth = engine::kCanvas.x / engine::kPixelsPerUnit + kMarginUnits; }
 
-void CharcterShop::Dress(const std::string& skin) { figure->SetSkin(skin); }
+void CharcterShop::Dress(int id) {
+  id_ = id;
+  figure->SetSkin(KindOfCustomer(id).skin);
+}
 
 void CharcterShop::MovetoPos(int index) {
   node().BringToFront();
   node().CancelTweens();
   anim->Play("run");
-  Animate(kWalkInSeconds).MoveTo(ShopCustomer::instance->PlaceAt(index)).Then([this] { anim->Play("idle"); });
+  // On arrival, a wave and a hello.
+  Animate(kWalkInSeconds).MoveTo(ShopCustomer::instance->PlaceAt(index)).Then([this] {
+    anim->Play("wave");
+    if (!greetings.empty()) engine::PlaySound(greetings[id_ % greetings.size()]);
+  });
 }
 
 void CharcterShop::OutEndTime() {

@@ -9,7 +9,8 @@ namespace zaffrin {
 class CharcterShop : public engine::Component {
   ENGINE_COMPONENT(CharcterShop);
 
-  void Dress(const std::string& skin);
+  /// Becomes the figure of that customer.
+  void Dress(int id);
   /// Walks from where it stands to the line-up place `index`.
   void MovetoPos(int index);
   /// Walks off, and is gone a little later.
@@ -25,6 +26,8 @@ class CharcterShop : public engine::Component {
   /// The screen's width in world units, and some.
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::Figure> figure;
+  std::vector<engine::SoundClip> greetings;  ///< Shared out by customer.
+  int id_ = 0;
   float sizeWidth = engine::kCanvas.x / engine::kPixelsPerUnit + 4;
 };
 
