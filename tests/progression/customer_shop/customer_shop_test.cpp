@@ -66,6 +66,14 @@ class CustomerShopTest : public MapTest {
     return ids;
   }
   static std::vector<int> Places() { return ShopCustomer::instance->Places(); }
+  /// Hides whatever notice or popup is open.
+  void Dismiss() {
+    while (!Popups().empty()) {
+      driver.Back();
+      Wait(0.5);
+    }
+    if (IsShown("no_ads")) engine::SceneRoot().Find("no_ads")->SetActive(false);
+  }
   static int PiecesHeld() {
     const auto& all = User().dataCustomer.listCustomerDatas;
     return std::accumulate(all.begin(), all.end(), 0, [](int sum, const CustomerData& c) { return sum + c.process; });
@@ -132,6 +140,14 @@ TEST_F(CustomerShopTest, AnEmptyPlaceIsFreeAndTakesTheNewcomerAlone) {
   for (int id : {0, 1, 7, 8, 9}) Own(id, true);
   Saved(5).process = 10;
   Open();
+  platform::Ads().SetOutcome(platform::AdOutcome::None);
+  Tap("ShopCustomer::UnlockSLotAds");
+  Wait(1);
+  EXPECT_EQ(User().dataCustomer.maxCustomer, 5);
+  EXPECT_TRUE(IsShown("btn_slot"));
+  EXPECT_FALSE(IsShown("no_ads"));
+
+  platform::Ads().SetOutcome(platform::AdOutcome::Reward);
   Tap("ShopCustomer::UnlockSLotAds");
   Wait(1);
   EXPECT_EQ(User().dataCustomer.maxCustomer, 6);
@@ -199,10 +215,7 @@ TEST_F(CustomerShopTest, ALevelUpAsksForWhatIsMissingFirstTheGems) {
     EXPECT_EQ(Popups().back(), c.opens) << c.pieces << " pieces, " << c.gems << " gems";
     EXPECT_EQ(Saved(8).level, c.level);
     EXPECT_EQ(Player().Gem, c.level == 1 ? c.gems : 0);
-    while (!Popups().empty()) {
-      driver.Back();
-      Wait(0.5);
-    }
+    Dismiss();
   }
 
   Saved(8).level = kTopCustomerLevel;
@@ -226,6 +239,12 @@ TEST_F(CustomerShopTest, PiecesBoughtWithTheShopOpenLandOnTheirCards) {
   driver.Back();
   Wait(0.5);
 
+  platform::Ads().SetOutcome(platform::AdOutcome::None);
+  Tap("ShopCustomer::OpenPiece");
+  Tap("GetMorePiece::Open1Box");
+  WaitUntil([&] { return IsShown("no_ads"); }, 2);
+  Dismiss();
+
   Player().Gem = 30;
   const int before = PiecesHeld();
   Tap("ShopCustomer::OpenPiece");
@@ -235,6 +254,13 @@ TEST_F(CustomerShopTest, PiecesBoughtWithTheShopOpenLandOnTheirCards) {
   EXPECT_EQ(PiecesHeld(), before);  // the pieces count once they land
   Wait(3);
   EXPECT_EQ(PiecesHeld(), before + 9);
+
+  platform::Ads().SetOutcome(platform::AdOutcome::Reward);
+  Tap("ShopCustomer::OpenPiece");
+  Tap("GetMorePiece::Open1Box");
+  Tap(kClaim);
+  Wait(3);
+  EXPECT_EQ(PiecesHeld(), before + 11);
 
   const engine::Node& first = engine::SceneRoot().Find("cards")->Child(0);
   const int id = std::stoi(first.name().substr(4));
