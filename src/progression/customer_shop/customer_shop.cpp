@@ -252,7 +252,7 @@ void ShopCustomer::ClosePopupChange() {
 }
 
 void ShopCustomer::UndoChange() {
-  if (!popupChange->activeSelf()) return;
+  if (!popupChange || !popupChange->activeSelf()) return;
   popupChange->SetActive(false);
   if (ThanhShopCustomer* card = Card(indexChange)) card->ClickSelected();
   indexChange = kNoCustomer;

@@ -45,7 +45,7 @@ void ShopCustomer::InitTutChangeCustomer() {
 void ShopCustomer::EndLesson() {
   if (!std::exchange(lessonRunning_, false)) return;
   CancelCall("lesson");
-  TutorialControl::instance->Close();
+  if (TutorialControl::instance) TutorialControl::instance->Close();
 }
 
 }  // namespace zaffrin
