@@ -64,6 +64,10 @@ void EndGameControl::CloseReplay() {
   ShowPanel();
 }
 
+void EndGameControl::OutSide() {
+  if (PopupStack::instance->IsOpen(*replay)) CloseReplay();
+}
+
 void EndGameControl::Replay() {
   if (!HasLifeOrOffer()) return;
   CountMission("play_level", 1);
