@@ -11,6 +11,8 @@
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
+#include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -26,6 +28,15 @@ engine::PerRun<bool> showStartPack;
 
 /// True when it has ended the choice.
 using Step = bool (*)();
+
+/// The factory, for a player whom its reminder brought back.
+bool CupcakeReminder() {
+  std::string& reminder = MetricsControl::instance->nameNoti;
+  if (reminder != "cupcake" || !CupCakeControl::instance || CupCakeControl::instance->Locked()) return false;
+  reminder.clear();
+  CupCakeControl::instance->Click();
+  return true;
+}
 
 bool MapHint() { return MapLessons::instance && MapLessons::instance->CheckShowtutorial(); }
 
@@ -74,6 +85,7 @@ bool Draw() {
 constexpr Step kOrder[] = {
     Tournament::OpenForEndReward,           // the reward for a place
     Tournament::OpenNotice,                 // once for each tournament
+    CupcakeReminder,                        // the factory, when its reminder was followed
     MapHint,                                // a lesson that is due
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it

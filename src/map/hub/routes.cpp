@@ -10,6 +10,7 @@
 #include "map/offers/offers.h"
 #include "map/world/map_controller.h"
 #include "progression/customer_shop/customer_shop.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -22,6 +23,9 @@ void ClickThroughTo(std::string scene) {
 }
 
 void GoToCustomerShop() { Hub().OpenShopCustomer(); }
+void GoToFactory() {
+  if (CupCakeControl::instance) CupCakeControl::instance->Click();
+}
 
 void GoToLevel() { Hub().OpenNextLevel(User().levelSave.levelUnlock); }
 
@@ -45,6 +49,7 @@ constexpr MissionRoute kMissionRoutes[] = {
     {"get_combo_5", GoToLevel},
     {"earn_coins", GoToLevel},
     {"upgrade_food", GoToUpgrades},
+    {"buy_cupcake", GoToFactory},
 };
 
 const MissionRoute* RouteOf(std::string_view idMission) {
