@@ -12,6 +12,8 @@
 #include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
 #include "progression/cupcake_factory/cup_cake_control.h"
+#include "progression/map_shop/first_open_item.h"
+#include "progression/map_shop/free_gem.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -71,7 +73,10 @@ bool Draw() {
   const TuningValues& tuning = *RemoteConfigController::instance;
   const int draw = platform::RandomInt(0, 100);
   const int interstitials = Player().countAdsForce;
-  if (draw <= tuning.percent_show_freegem) return true;
+  if (draw <= tuning.percent_show_freegem) {
+    FreeGem::OpenPopUpShowGem(true);
+    return true;
+  }
   if (draw - tuning.percent_show_freegem < tuning.percent_show_nextlevel) {
     if (Hub().IsWorldMap()) Hub().OpenNextLevel(User().levelSave.lastLevel);
   } else if (interstitials != 0 && interstitials % kInterstitialsPerRemoveAdsOffer == 0 && Player().removeads == 0) {
@@ -87,6 +92,7 @@ constexpr Step kOrder[] = {
     Tournament::OpenNotice,                 // once for each tournament
     CupcakeReminder,                        // the factory, when its reminder was followed
     MapHint,                                // a lesson that is due
+    FirstOpenItem::PointAtGift,             // a booster gift that can be collected
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
     FullKeys,                               // the way to the next world

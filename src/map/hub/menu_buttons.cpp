@@ -80,6 +80,8 @@ constexpr MenuButton kButtons[] = {
 
     {.name = "btnSaleFoodCourt", .when = [] { return OnMapOf("food_court") && !Events().dataEventFoodCourt.buySale; }},
 
+    {.name = "shopBtn"},
+
     {.name = "btnCupcake", .maps = OnMaps::kWorld, .when = [] { return static_cast<bool>(CupCakeControl::instance); }},
 
     {.name = "btnUpgrade",

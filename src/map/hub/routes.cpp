@@ -11,6 +11,8 @@
 #include "map/world/map_controller.h"
 #include "progression/customer_shop/customer_shop.h"
 #include "progression/cupcake_factory/cup_cake_control.h"
+#include "progression/map_shop/free_gem.h"
+#include "progression/map_shop/shop_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -26,6 +28,8 @@ void GoToCustomerShop() { Hub().OpenShopCustomer(); }
 void GoToFactory() {
   if (CupCakeControl::instance) CupCakeControl::instance->Click();
 }
+
+void GoToShop(ShopControl::Page page) { ShopControl::instance->OpenShop(page); }
 
 void GoToLevel() { Hub().OpenNextLevel(User().levelSave.levelUnlock); }
 
@@ -50,6 +54,10 @@ constexpr MissionRoute kMissionRoutes[] = {
     {"earn_coins", GoToLevel},
     {"upgrade_food", GoToUpgrades},
     {"buy_cupcake", GoToFactory},
+    {"buy", [] { GoToShop(ShopControl::kBoosters); }},
+    {"watch_video_ads", [] { FreeGem::OpenPopUpShowGem(); }},
+    {"purchase_iap", [] { GoToShop(ShopControl::kPacks); }},
+    {"earn_gem", [] { GoToShop(ShopControl::kPacks); }},
 };
 
 const MissionRoute* RouteOf(std::string_view idMission) {
