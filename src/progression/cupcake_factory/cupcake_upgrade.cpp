@@ -48,6 +48,7 @@ ENGINE_DESCRIBE(CupcakeUpgrade) {
   FIELD(txtTimeBtnCupcake);
   FIELD(txtCountCupcake);
   FIELD(imgCupcakeIcon);
+  FIELD(collectSound);
   HANDLER(Collect);
   HANDLER(BuyUpgrade);
   HANDLER(OnOffAutoCupcake);
@@ -153,6 +154,7 @@ void CupcakeUpgrade::FillToLimit() {
 
 void CupcakeUpgrade::Add(int cupcakes) {
   Grant({StringData::ItemCupCake, cupcakes}, {.to = imgCupcakeIcon->WorldPosition(), .icons = cupcakes});
+  engine::PlaySound(collectSound);
   txttimeColect->node().SetActive(true);
   ShowStock();
   ChangeBtnCollect();

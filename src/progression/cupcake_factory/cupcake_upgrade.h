@@ -62,6 +62,7 @@ class CupcakeUpgrade : public engine::Component {
   engine::Ref<engine::Text> txtTimeBtnCupcake;
   engine::Ref<engine::Text> txtCountCupcake;
   engine::Ref<engine::Node> imgCupcakeIcon;
+  engine::SoundClip collectSound;
 
   int claimAmount = 0;
   int claimAmountNext = 0;

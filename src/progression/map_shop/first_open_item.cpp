@@ -36,6 +36,7 @@ ENGINE_DESCRIBE(FirstOpenItem) {
   OPTIONAL(nameitem);
   FIELD(id_text);
   FIELD(btn);
+  FIELD(openSound);
   FIELD(besideLevel);
   FIELD(offset);
   HANDLER(ClickMe);
@@ -80,7 +81,7 @@ void FirstOpenItem::ClickMe() {
     AudioController::instance->ClickButton();
     return anim->Play("animfirstcollectlock");
   }
-  AudioController::instance->ClickPopup();
+  engine::PlaySound(openSound);
   Collected(index) = 1;
   GetItem(index, kGiftItems, "tutorial");
   btn->SetInteractable(false);

@@ -36,6 +36,7 @@ class FirstOpenItem : public engine::Component {
   std::string nameitem;
   std::string id_text;
   engine::Ref<engine::Button> btn;
+  engine::SoundClip openSound;
   int besideLevel = 0;  ///< The level node that it stands by,
   engine::Vec2 offset;  ///< and how far from it.
 };

@@ -92,6 +92,7 @@ void ItemShopBoosts::Buy() {
                                  .from = trsIcon->WorldPosition(),
                                  .to = txtCount->WorldPosition(),
                                  .icons = kItemsInDeal});
+  ShopControl::instance->PlayBuySound();
 }
 
 void ItemShopBoosts::ClickIcon() {

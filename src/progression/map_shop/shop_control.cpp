@@ -51,6 +51,7 @@ ENGINE_DESCRIBE(ShopControl) {
   FIELD(Objx2);
   FIELD(ObjNormal);
   FIELD(btnRemoveAds);
+  FIELD(buySound);
   HANDLER(OpenShop);
   HANDLER(CloseShop);
   HANDLER(BuyGold);
@@ -142,6 +143,7 @@ void ShopControl::BuyGold(int id) {
   if (id < 0 || id >= std::ssize(get_coin) || id >= std::ssize(price_coin)) return;
   if (!SpendGems(price_coin[id], kCoinPlacement, MetricsControl::GEM::TARGET::_buy_coin)) return;
   Grant({StringData::ItemCoin, get_coin[id]}, coins);
+  engine::PlaySound(buySound);
 }
 
 void ShopControl::OpenShopTutorial() {

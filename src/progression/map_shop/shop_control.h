@@ -40,6 +40,8 @@ class ShopControl : public engine::Component {
   /// The key of a row's description.
   const std::string& Detail(int index) const { return detailItem.at(index); }
 
+  void PlayBuySound() const { engine::PlaySound(buySound); }
+
   int index_Gem = 1;  ///< What the gem packs are multiplied by.
 
  private:
@@ -62,6 +64,7 @@ class ShopControl : public engine::Component {
   engine::Ref<engine::Node> Objx2;
   engine::Ref<engine::Node> ObjNormal;
   engine::Ref<engine::Node> btnRemoveAds;
+  engine::SoundClip buySound;  ///< Gems have been spent on a row.
   double timeShop = 0;
 };
 

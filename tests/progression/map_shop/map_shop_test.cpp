@@ -22,7 +22,7 @@ class MapShopTest : public HubTest {
   }
   /// By the hub's shop button, and then the page's tab.
   void OpenPage(int page) {
-    Tap("shopBtn");
+    if (TopPopup() != "map_shop") Tap("shopBtn");
     if (page != ShopControl::kPacks) Tap(fmt::format("ShopControl::OpenShop({})", page));
   }
   static std::string Row(int row, std::string_view node) { return fmt::format("booster_rows/row{}/{}", row, node); }
@@ -58,6 +58,69 @@ TEST_F(MapShopTest, ABoosterRowSellsThreeForItsPriceOnceUnlocked) {
   Tap(Row(2, "buy"));
   EXPECT_EQ(TopPopup(), "gem_top_up");
   EXPECT_EQ(Player().Item[Itemx2Coin], 0);
+}
+
+int Number(const std::string& text) { return text.empty() ? -1 : std::stoi(text); }
+
+TEST_F(MapShopTest, EveryRowPackAndGiftGrantsWhatItShowsOnce) {
+  Arrive({.progress = "0:45",
+          .save = R"({"publicData": {"Gem": 100000, "firstcollect": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}})"});
+  TutorialControl::instance->Close();
+  std::ranges::fill(Player().Item, 0);
+  OpenPage(ShopControl::kBoosters);
+  for (int row = 0; row < ShopControl::instance->Rows(); ++row) {
+    const std::string buy = Row(row, "buy");
+    for (int drags = 0; !driver.CanTap(buy) && drags < 10; ++drags) driver.Drag({640, 450}, {640, 350});
+    const int price = Number(TextAt(Row(row, "buy/cost/price")));
+    const int slot = ShopControl::instance->Row(row).Slot();
+    const int gems = Player().Gem;
+    Tap(buy);
+    EXPECT_EQ(Player().Gem, gems - price) << row;
+    EXPECT_EQ(Player().Item[slot], 3) << row;
+  }
+  EXPECT_EQ(Tables().baseBoosters[ItemCandyRain].price, 38);
+
+  OpenPage(ShopControl::kCoins);
+  for (int row = 0; row < 6; ++row) {
+    const std::string card = fmt::format("coins{}", row);
+    const int coins = Hub().Coin();
+    const int gems = Player().Gem;
+    const int shown = Number(TextAt(card + "/amount"));
+    const int price = Number(TextAt(card + "/buy/cost/price"));
+    Tap(card + "/buy");
+    EXPECT_EQ(Hub().Coin(), coins + shown) << row;
+    EXPECT_EQ(Player().Gem, gems - price) << row;
+  }
+
+  OpenPage(ShopControl::kGems);
+  for (int pack = 0; pack < 6; ++pack) {
+    const std::string card = fmt::format("gems{}", pack);
+    const int gems = Player().Gem;
+    const int shown = Number(TextAt(card + "/amount"));
+    Tap(card + "/buy");
+    EXPECT_EQ(Player().Gem, gems + shown) << pack;
+  }
+  Tap("ShopControl::CloseShop");
+  Wait(1);
+
+  for (int pack = 0; pack < 5; ++pack) {
+    OpenPage(ShopControl::kPacks);
+    const int gems = Player().Gem;
+    const int shown = Number(TextAt(fmt::format("bundle{}/money", pack)));
+    Tap(fmt::format("ShopControl::BuyPack(bundle{})", pack));
+    EXPECT_EQ(Player().Gem, gems + shown) << pack;
+    Wait(1);
+  }
+
+  std::ranges::fill(Player().Item, 0);
+  for (int gift = 0; gift < ShopControl::instance->Rows(); ++gift) {
+    const std::string path = fmt::format("booster_gift{}/gift_button", gift);
+    MapController::instance->JumpTo(NodeAt(fmt::format("booster_gift{}", gift)).WorldPosition().x);
+    Tap(path);
+    Tap("RewardBoostControl::Collect");
+    EXPECT_EQ(Player().Item[ShopControl::instance->Row(gift).Slot()], 3) << gift;
+    EXPECT_FALSE(driver.CanTap(path)) << gift;
+  }
 }
 
 TEST_F(MapShopTest, EachRowsInformationShowsItsOwnPicture) {
