@@ -119,7 +119,7 @@ TEST_F(CupcakeFactoryTest, UpgradesRaiseTheFiguresUntilTheTop) {
   EXPECT_EQ(Player().levelcupcake, 4);
   EXPECT_EQ(Player().Gem, 0);
   EXPECT_EQ(TextAt("stock/value"), "0/40");
-  EXPECT_EQ(TextAt("collect/label"), "+20");
+  EXPECT_EQ(TextAt("collect/cost/price"), "+20");
   EXPECT_TRUE(IsShown("cupcake_upgrade/panel/content/top"));
   EXPECT_FALSE(driver.CanTap("CupcakeUpgrade::BuyUpgrade"));
   CupcakeUpgrade::instance->BuyUpgrade();
