@@ -2,6 +2,7 @@
 #include "map/hub/hub_test.h"
 #include "progression/cupcake_factory/cup_cake_control.h"
 #include "progression/cupcake_factory/cupcake_upgrade.h"
+#include "services/analytics/metrics_control.h"
 
 namespace zaffrin {
 namespace {
@@ -154,10 +155,16 @@ TEST_F(CupcakeFactoryTest, LockedUntilTheFirstMapsKeysAndThenFoundByItsLesson) {
   EXPECT_EQ(Stock(), 5);
 }
 
-TEST_F(CupcakeFactoryTest, TheMissionToCollectCupcakesLeadsToTheFactory) {
+TEST_F(CupcakeFactoryTest, TheMissionAndTheReminderLeadToTheFactory) {
   Arrive({.progress = "0:30"});
   Hub().GoMission("buy_cupcake");
   EXPECT_EQ(TopPopup(), "cupcake_upgrade");
+
+  Launch({.progress = "0:30"});
+  MetricsControl::instance->nameNoti = "cupcake";
+  GoToMap();
+  EXPECT_EQ(TopPopup(), "cupcake_upgrade");
+  EXPECT_EQ(MetricsControl::instance->nameNoti, "");
 }
 
 }  // namespace
