@@ -126,6 +126,22 @@ TEST_F(Lessons, CandyAndCupcakeAreShownOnImpatientCustomersAndCostAtMostTheCupca
   EXPECT_EQ(Stock(StringData::ItemCupCake), 2);
 }
 
+TEST_F(Lessons, TheCandyHintsCustomersStillGetAnAutomaticCupcakeLater) {
+  Launch({.progress = "0:30"});
+  Flags().tut_candy = 0;
+  Player().newCupcake.isAutoCupcake = true;
+  Stock(StringData::ItemCupCake) = 1;
+  OpenTrial("5-1");
+  const auto customer = Customers().front();
+  TapOutside(1);
+  FollowHand();
+  Wait(1);
+  ASSERT_GT(customer->Patience(), 0.9);
+  WaitUntil([&] { return customer->Patience() < 0.5f; }, 40);
+  Wait(0.4);
+  EXPECT_EQ(Stock(StringData::ItemCupCake), 0);
+}
+
 TEST_F(Lessons, EachHintComesOnceAndOneToAStart) {
   LaunchVeteran();
   Flags() = {.tutorial = 2};
