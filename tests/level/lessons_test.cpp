@@ -174,6 +174,23 @@ TEST_F(Lessons, EachHintComesOnceAndOneToAStart) {
   }
 }
 
+TEST_F(Lessons, TheFirstLikeHintPointsAtTheLikeOfTheCustomerWhoHasJustComeIn) {
+  LaunchVeteran();
+  OpenTrial("2-3");
+  WaitForOrders(1);
+  const auto waiting = Customers().front();
+  Wait(1);
+  Flags().firstlike = 0;
+  WaitForOrders(2);
+  const auto newcomer = Customers().front() == waiting ? Customers().back() : Customers().front();
+  WaitUntil([&] { return Says("tut_like1"); }, 1);
+  Tap(kSpotlight);
+  ASSERT_TRUE(Says("tut_like2"));
+  const engine::Node* spot = engine::SceneRoot().Find("tutorial/spot");
+  ASSERT_NE(spot, nullptr);
+  EXPECT_LT((spot->WorldPosition() - newcomer->bubble().LikePosition()).Length(), 0.01f);
+}
+
 TEST_F(Lessons, NewBoostersAreExplainedInTurnAndALessonOutlivesThem) {
   Launch();
   Stock(StringData::Itemx2Coin) = Stock(StringData::ItemCrazyCombo) = 1;
