@@ -104,6 +104,21 @@ TEST_F(Lessons, TheDinerTeachesItsBunBeforeThePatty) {
   EXPECT_EQ(Flags().tutorial2, 1);
 }
 
+TEST_F(Lessons, TheLoveEventTeachesItsKitchenOnce) {
+  LaunchVeteran();
+  Flags().tutorialevent1 = 0;
+  User().eventData.dataEventLove.level_index = 0;
+  EnterShop("LoveEventRestaurent");
+  ASSERT_EQ(game().nameEvent, kLoveEvent);
+  FollowHand(3);
+  ExpectFreeToPlay();
+  EXPECT_EQ(Flags().tutorialevent1, 1);
+  EXPECT_GT(game().curTarget(), 0) << "the lesson's customer was served";
+  EnterShop("LoveEventRestaurent");
+  WaitForOrders(1);
+  ExpectFreeToPlay();
+}
+
 TEST_F(Lessons, CandyAndCupcakeAreShownOnImpatientCustomersAndCostAtMostTheCupcake) {
   Launch({.progress = "0:30"});
   Flags().tut_candy = Flags().tut_cupcake = 0;
