@@ -77,6 +77,7 @@ void Boosters::ClosePause() {
       MetricsControl::instance->LogEventsInGame(game().nameEvent, EVENTS::ACTION_NAME::_user_boost, kNames[i].inEvent,
                                                 kPausePlacement, level().level, game().EventRestaurant());
     }
+    MetricsControl::instance->LogUserProperties(kNames[i].property, "true");
     Apply(i);
   }
   CheckInitTutorialItem();
@@ -86,7 +87,6 @@ void Boosters::Apply(int booster) {
   kitchen().ApplyBooster(static_cast<Booster>(booster));
   if (static_cast<Booster>(booster) == Booster::kCrazyCombo)
     hud().ShowCrazyCombo(Guard([] { game().combo->GoCrazy(); }));
-  MetricsControl::instance->LogUserProperties(kNames[booster].property, "true");
 }
 
 void Boosters::CheckInitTutorialItem() {
