@@ -26,6 +26,7 @@ constexpr int kLevelsForHint = 4;
 void EndGameControl::InitLose(bool ruleBroken) {
   Open(false, [this, ruleBroken] {
     CountLoss(ruleBroken);
+    ShowWeeklyIcon(false);
     ShowShortfall();
     ShowLoseHint();
     engine::PlaySound(loseClip.at(platform::RandomInt(0, std::ssize(loseClip))));
@@ -65,6 +66,7 @@ void EndGameControl::CloseReplay() {
 
 void EndGameControl::Replay() {
   if (!HasLifeOrOffer()) return;
+  if (OpenWeeklyPrize()) return;
   DataPlayScenes->listBoots = replayBoosters_;
   UIControl::instance->LeaveFor(engine::SceneName());
 }

@@ -1,6 +1,7 @@
 #include "map/hub/entry_choice.h"
 
 #include "core/save/user_data.h"
+#include "events/weekly/weekly_popups.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
@@ -73,6 +74,7 @@ constexpr Step kOrder[] = {
     Tournament::OpenNotice,                 // once for each tournament
     MapHint,                                // a lesson that is due
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
+    UISLMControl::ShowEventGamePlayOnce,    // the weekly event's popup, once in its window
     FullKeys,                               // the way to the next world
     BigSale,                                // once, for a player who has never bought anything
     OpeningOffer,                           // once in each run
