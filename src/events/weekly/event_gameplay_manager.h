@@ -19,6 +19,8 @@ class EventGameplayManager : public engine::Component {
   static inline engine::Ref<EventGameplayManager> instance;
   /// The running kind, and none without a manager.
   static int Kind() { return instance ? instance->CheckEventManager() : kNoWeeklyEvent; }
+  /// The time left for the countdowns; none without a manager.
+  static TimeSpan EndsIn() { return instance ? instance->GetEndTime() : TimeSpan::zero(); }
 
   /// Counted wins that open the wheel, by its tier.
   static constexpr std::array<int, 4> targetWinSpin{1, 2, 4, 8};

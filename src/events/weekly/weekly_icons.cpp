@@ -76,7 +76,7 @@ ENGINE_DESCRIBE(WeeklyIcon) {
 void WeeklyIcon::Show() {
   SetActive(true);
   StopRoutine(kCountdown);
-  StartRoutine(RunTimeWeekly(txtTime, EventGameplayManager::instance->GetEndTime()), kCountdown);
+  StartRoutine(RunTimeWeekly(txtTime, EventGameplayManager::EndsIn()), kCountdown);
 }
 
 void WeeklyIcon::ActiveObj() {
@@ -140,6 +140,8 @@ void IconSpinEvent::Init(bool bonus) {
 
 bool IconSpinEvent::CheckOpenSpin() {
   if (Spin().countWin < Target() || !spinUIControl) return false;
+  // A second way out of the results, while the wheel turns, finds it open already.
+  if (spinUIControl->activeSelf()) return true;
   spinUIControl->Init();
   spinUIControl->node().SetSiblingIndex(0);
   UIControl::instance->ChangeAnimChar(StringData::AnimCharHappyIdle2);

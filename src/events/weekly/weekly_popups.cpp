@@ -41,7 +41,7 @@ ENGINE_DESCRIBE(WeeklyPopup) {
 void WeeklyPopup::Open() {
   closing_ = false;
   SetActive(true);
-  EventGameplayManager::instance->SetFirstOpen();
+  if (EventGameplayManager::instance) EventGameplayManager::instance->SetFirstOpen();
   if (InMapScene()) AudioController::instance->ClickPopup();
   if (InLevelScene() || InMapScene()) PopupStack::instance->Push(node(), Guard([this] { Close(); }));
   CoolDown();
@@ -51,7 +51,7 @@ void WeeklyPopup::Open() {
 
 void WeeklyPopup::CoolDown() {
   StopRoutine(kTimer);
-  StartRoutine(RunTimeWeekly(txtTimer, EventGameplayManager::instance->GetEndTime()), kTimer);
+  StartRoutine(RunTimeWeekly(txtTimer, EventGameplayManager::EndsIn()), kTimer);
 }
 
 void WeeklyPopup::CloseSound() const { AudioController::instance->ClickPopup(); }

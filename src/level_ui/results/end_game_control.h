@@ -111,6 +111,7 @@ class EndGameControl : public LevelPart {
   int gold = 0;
   int _combo = 0;
   bool decided_ = false;
+  bool weeklyPrizeOpen_ = false;
   BoosterFlags replayBoosters_{};
 };
 

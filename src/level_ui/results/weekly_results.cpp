@@ -29,11 +29,14 @@ void EndGameControl::ShowWeeklyIcon(bool won) {
 }
 
 bool EndGameControl::OpenWeeklyPrize() {
+  // Once the wheel or the box has opened, they lead on, and the results have no other way out.
+  if (weeklyPrizeOpen_) return true;
   if (iconSpinEvent && iconSpinEvent->CheckOpenSpin()) {
     iconSpinEvent->DeActive();
   } else if (!iconSugarEvent || !iconSugarEvent->CheckOpenSugar()) {
     return false;
   }
+  weeklyPrizeOpen_ = true;
   PopupStack::instance->Drop(node());
   Close();
   return true;
