@@ -165,7 +165,6 @@ void NotiEndGame::close() {
 
 void NotiEndGame::ClosepopupNhacNho() {
   SetActive(false);
-  if (game().IsWorldLevel() && !PlayingMission::IsAtStake()) UIControl::instance->ShowLoseEvent();
   UIControl::instance->ShowLoss(id == FailReason::kRuleBroken);
 }
 
