@@ -228,9 +228,9 @@ ENGINE_DESCRIBE(IconRovuEvent) {
 void IconRovuEvent::Init(int bonus) {
   Show();
   int& pieces = RovuPieces();
-  pieces = std::clamp(pieces, 0, kRovuPieces);
+  const int held = std::clamp(pieces, 0, kRovuPieces);
   img->SetActive(true);
-  img->SetSprite(spr.at(pieces));
+  img->SetSprite(spr.at(held));
   if (bonus == kLoss) {
     img2->SetActive(true);
     img2->SetSprite(spr.at(0));
@@ -240,8 +240,9 @@ void IconRovuEvent::Init(int bonus) {
   }
   TellResultsOfPieces(pieces);
   if (bonus == kWin && pieces < kRovuPieces) {
+    pieces = held + 1;
     img2->SetActive(true);
-    img2->SetSprite(spr.at(++pieces));
+    img2->SetSprite(spr.at(pieces));
     return anim->Play("RovuDelightDropIcon-start");
   }
   img2->SetActive(false);
