@@ -77,5 +77,50 @@ TEST_F(WeeklyTest, ARestoredSaveIsCheckedAgainstTheCalendar) {
   EXPECT_FALSE(EventGameplayManager::instance->CheckFirstOpen());
 }
 
+TEST_F(WeeklyTest, ACountdownThatRunsPastTheEndOfItsWindowStopsAtZero) {
+  Launch({.now = "2031-03-04T23:59:52Z", .progress = "0:20", .save = kWindowOver});
+  ToMap();
+  ASSERT_THAT(Popups(), testing::ElementsAre("sugar_popup"));
+  Wait(10);
+  EXPECT_EQ(TextAt("timer/time"), "00:00:00");
+  // The running game keeps its event until it starts again.
+  EXPECT_EQ(EventGameplayManager::Kind(), kSugarDeluxe);
+  Restart();
+  EXPECT_EQ(EventGameplayManager::Kind(), kJackpotSpin);
+}
+
+struct Badge {
+  const char* now;
+  const char* tap;
+  const char* popup;
+  const char* play;
+  bool playOpensALevel;
+};
+
+TEST_F(WeeklyTest, TheBadgeBesideALevelOpensTheEventsPopupWhosePlayLeadsOn) {
+  const Badge badges[] = {
+      {kSpinDay, "IconSpinEvent::ClickButton", "spin_popup", "SpinPopupUIControl::Play", false},
+      {kSugarDay, "IconSugarEvent::ClickButton", "sugar_popup", "SugarPopupUI::Play", true},
+      {kRovuDay, "IconRovuEvent::ClickButton", "rovu_popup", "RovuPopupUI::Play", false},
+  };
+  for (const Badge& badge : badges) {
+    SCOPED_TRACE(badge.popup);
+    Launch({.now = badge.now, .progress = "0:20"});
+    ToMap();
+    ASSERT_TRUE(Popups().empty());
+    for (const bool byPlay : {false, true}) {
+      Tap("level21");
+      Tap(badge.tap);
+      EXPECT_THAT(Popups(), testing::ElementsAre(badge.popup));
+      byPlay ? Tap(badge.play) : driver.Back();
+      Wait(1);
+      EXPECT_EQ(Popups(), (byPlay && badge.playOpensALevel ? std::vector<std::string>{"level_start"}
+                                                           : std::vector<std::string>{}));
+      if (!Popups().empty()) driver.Back();
+      Wait(1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zaffrin
