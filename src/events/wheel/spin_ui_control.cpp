@@ -92,7 +92,10 @@ void ItemSpinShow::Init(const engine::Sprite& spr, std::string txtz, int index) 
 void ItemSpinShow::ShowGet() {
   showing_ = true;
   ending_ = false;
+  // Off the turning wheel, it comes upright as it goes to the middle.
+  const float turned = par->rotation() + (par->parent() ? par->parent()->rotation() : 0);
   node().SetParent(spinUIControl->node(), true);
+  node().SetRotation(turned);
   node().BringToFront();
   Animate(kGoHomeSeconds).MoveLocalTo({}).RotateTo(0).Eased(engine::Ease::kOutQuad).OnRealTime();
   animator->Play("SpinItem-Show");
