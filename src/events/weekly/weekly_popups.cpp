@@ -60,8 +60,6 @@ void WeeklyPopup::Close() {
   if (std::exchange(closing_, true)) return;
   CloseSound();
   popupAnimation->Play(EndClip());
-  // Whichever scene it is in, its own entry goes, so that the back key comes back to what lies beneath.
-  PopupStack::instance->Drop(node());
 }
 
 void WeeklyPopup::Play() {
@@ -72,6 +70,9 @@ void WeeklyPopup::Play() {
 
 void WeeklyPopup::Deactive() {
   if (!closing_) return;
+  // Whichever scene it is in, its own entry goes, so that the back key comes back to what lies beneath. Until now the
+  // back key found the popup closing, and did nothing more.
+  PopupStack::instance->Drop(node());
   SetActive(false);
   if (InLevelScene()) HandBack();
 }
