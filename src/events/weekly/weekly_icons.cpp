@@ -1,6 +1,5 @@
 #include "events/weekly/weekly_icons.h"
 
-#include "core/audio/audio_controller.h"
 #include "core/rewards/open_box.h"
 #include "core/save/user_data.h"
 #include "core/tables/string_data.h"
@@ -21,28 +20,6 @@ constexpr float kTweenDelay = 1;
 constexpr float kTweenSeconds = 0.4f;
 constexpr int kRovuPieces = 3;
 constexpr int kLastCake = 4;
-
-struct Cake {
-  Rewards rewards;
-  int look;
-};
-/// By cake.
-const Cake kCakes[] = {
-    {{{StringData::ItemInfinitHeart, 15}, {StringData::ItemGem, 10}}, 0},
-    {{{StringData::ItemInfinitHeart, 15}, {StringData::ItemGem, 20}}, 0},
-    {{{StringData::ItemInfinitHeart, 30}, {StringData::ItemBurnProofer, 1}, {StringData::Itemx2Coin, 1}}, 1},
-    {{{StringData::ItemInfinitHeart, 30},
-      {StringData::ItemCustomer, 1},
-      {StringData::ItemAutoServe, 1},
-      {StringData::Itemx2Coin, 1}},
-     1},
-    {{{StringData::ItemInfinitHeart, 60},
-      {StringData::ItemAdd30s, 1},
-      {StringData::ItemCustomer, 1},
-      {StringData::ItemSecondChange, 1},
-      {StringData::ItemCandyRain, 2}},
-     2},
-};
 
 DataEventGameSpin& Spin() { return User().eventData.dataEventGameSpin; }
 DataEventGameSugar& Sugar() { return User().eventData.dataEventGameSugar; }
@@ -154,8 +131,14 @@ void IconSpinEvent::StepAsideForPopup() const {
 
 // The sugar deluxe.
 
+ENGINE_DESCRIBE_RECORD(IconSugarEvent::Cake) {
+  FIELD(rewards);
+  FIELD(look);
+}
+
 ENGINE_DESCRIBE(IconSugarEvent) {
   INHERIT(WeeklyIcon);
+  FIELD(cake_);
   FIELD(txtCoun);
   FIELD(imgBar);
   FIELD(img);
@@ -207,7 +190,8 @@ bool IconSugarEvent::CheckOpenSugar() {
   } else {
     sugar.isCollect = true;
   }
-  OpenBox::instance->InitObject(kCakes[cake].look, kCakes[cake].rewards, "event_gameplay");
+  const Cake& won = cake_.at(cake);
+  OpenBox::instance->InitObject(won.look, won.rewards, "event_gameplay");
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rewards/reward.h"
 #include "engine/engine.h"
 
 namespace zaffrin {
@@ -63,6 +64,13 @@ class IconSpinEvent : public WeeklyIcon {
 class IconSugarEvent : public WeeklyIcon {
   ENGINE_COMPONENT(IconSugarEvent);
 
+  /// What a cake's box holds, and how the box looks.
+  struct Cake {
+    ENGINE_RECORD(Cake);
+    Rewards rewards;
+    int look = 0;
+  };
+
   static constexpr int kWin = 0, kShow = 1, kLoss = 2;
 
   void Init(int bonus);
@@ -81,6 +89,7 @@ class IconSugarEvent : public WeeklyIcon {
   engine::Ref<engine::Image> imgBar;
   engine::Ref<engine::Image> img;
   std::vector<engine::Sprite> spr;  // by cake
+  std::vector<Cake> cake_;          // the five, in order
 };
 
 /// Rovu Delight's badge: the pieces of the streak, up to three.
