@@ -33,6 +33,8 @@ Element ToElement(pugi::xml_node node, const XmlFile& file) {
 
 bool Exists(const Sprite& sprite) { return world().art.Find(sprite.name) != nullptr; }
 
+bool InMalformedSheet(const Sprite& sprite) { return world().art.InMalformedSheet(sprite.name); }
+
 bool AddPhoto(const Sprite& sprite, std::string_view bytes) { return world().art.AddPhoto(sprite.name, bytes); }
 
 bool Exists(const SoundClip& clip) { return world().mixer.Has(clip.name); }

@@ -19,6 +19,8 @@ struct Sprite {
 };
 
 bool Exists(const Sprite& sprite);
+/// Whether the sprite's sheet is a malformed file, whose fault has been reported once already.
+bool InMalformedSheet(const Sprite& sprite);
 /// Makes JPEG or PNG bytes showable as `sprite` for the rest of the run; false when they are no picture.
 bool AddPhoto(const Sprite& sprite, std::string_view bytes);
 

@@ -137,7 +137,8 @@ bool Parse(std::string_view text, Clock& value, const Binding&) {
 
 bool Parse(std::string_view text, Sprite& value, const Binding&) {
   value.name = text;
-  return Exists(value);
+  // A picture of a malformed sheet passes here, so that the sheet's one line is all that is said.
+  return Exists(value) || InMalformedSheet(value);
 }
 
 bool Parse(std::string_view text, SoundClip& value, const Binding&) {

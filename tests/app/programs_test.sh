@@ -15,8 +15,11 @@ refuses() {
   fi
 }
 
-mkdir "$folder/assets"
+mkdir -p "$folder/assets" "$folder/clips" "$folder/art/art/ui"
 printf '<library>\n<scene name="x">\n</library>' >"$folder/assets/broken.xml"
+printf '<library>\n<clips name="odd">\n<clip name="c"><track alpha="1: 0; 0: 1"/></clip>\n</clips>\n</library>' \
+  >"$folder/clips/odd.xml"
+printf '<svg>\n<symbol id="backdrop">\n</svg>' >"$folder/art/art/ui/title.svg"
 printf '\nvolume = 11\n' >"$folder/odd.toml"
 refuses --loud zaffrin --loud
 refuses --size zaffrin --size 12
@@ -24,6 +27,8 @@ refuses odd.toml:2 zaffrin --data-dir "$folder/data" --settings "$folder/odd.tom
 refuses /proc/zaffrin zaffrin --data-dir /proc/zaffrin
 refuses no.such zaffrin-drive --set no.such=1
 refuses broken.xml:3 zaffrin-drive --assets "$folder/assets"
+refuses odd.xml:3 zaffrin-drive --assets "$folder/clips"
+refuses title.svg:3 zaffrin-drive --assets "$folder/art"
 
 play() {
   printf '%s\n' 'wait 4' 'tap DataLevelControl::Play' 'wait 8' screen 'tap 640 360' 'wait 5' screen save |

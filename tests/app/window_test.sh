@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# window_test.sh BIN opengl|software: under an X server, resizes the real window, clicks Play in it and closes it.
+# window_test.sh BIN opengl|software CLOSE_WINDOW: under an X server, resizes the real window, clicks Play in it and
+# closes it.
 set -euo pipefail
-bin=$1
+bin=$1 close_window=$3
 folder=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$folder"' EXIT
 fail() {
@@ -32,5 +33,12 @@ if grep -q 'without OpenGL' "$folder/log"; then drawing=software; fi
 [[ $drawing == "$2" ]] || fail "it drew with $drawing"
 
 if "$bin/zaffrin" --data-dir "$folder/data" 2>/dev/null; then fail 'a second game could use the same folder'; fi
-kill -TERM $game
+"$close_window" "$window"
+for _ in {1..40}; do kill -0 $game 2>/dev/null && sleep 0.25; done
+kill -0 $game 2>/dev/null && fail 'closing the window did not quit the game'
 wait $game || fail 'it did not quit cleanly'
+game=
+
+# The folder is free again, and keeps the level that was begun.
+printf 'save\n' | "$bin/zaffrin-drive" --data-dir "$folder/data" 2>/dev/null | grep -q '"levelMax":1' ||
+  fail 'the save does not hold the level begun'

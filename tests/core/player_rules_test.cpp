@@ -98,7 +98,9 @@ TEST_F(PlayerRulesTest, WithEveryKeyTheEventLooksBeyondTheStage) {
 
   Launch({.progress = "4:120"});
   SetTiers(std::vector(120, DataLevel::kFinished));
-  EXPECT_THAT(Mission(), Pair(-1, -1));
+  User().eventData.dataEventPlaying.level_mission = 119;
+  User().GetNextLevelEventPlaying();
+  EXPECT_EQ(User().eventData.dataEventPlaying.level_mission, -1) << "a finished level must not stay the mission";
   User().levelExtra()[10] = 75;
   EXPECT_THAT(Mission(), Pair(75, 4));
   User().levelSave.saveMap[30].indexChil = 3;

@@ -38,9 +38,10 @@ TEST_F(Objects, DestructionWaitsForTheEndOfTheStep) {
 }
 
 TEST_F(Objects, HandlesAndCallbacksDoNotOutliveTheirScene) {
-  Start(R"(<node name="keeper"><Probe other="#gone"/></node><node name="gone"><Probe/></node>)");
+  Start(R"(<node name="keeper"><Probe other="#gone" probes="#gone"/></node><node name="gone"><Probe/></node>)");
   Probe& keeper = Get("keeper");
   Probe& gone = Get("gone");
+  ASSERT_EQ(keeper.probes.at(0).get(), &gone);
   keeper.node().Persist();
   keeper.CallAfter(1, gone.Guard([&] { gone.Say("guarded"); }));
   keeper.CallAfter(1, [&] { keeper.Say("called"); });
@@ -51,6 +52,7 @@ TEST_F(Objects, HandlesAndCallbacksDoNotOutliveTheirScene) {
   LoadScene("first");  // new objects take over the freed slots
   Step(70);
   EXPECT_FALSE(keeper.other);
+  EXPECT_FALSE(keeper.probes.at(0)) << "a pool entry";
   EXPECT_EQ(Heard(), "keeper called");
   EXPECT_NEAR(SceneTime(), 69 * kStepSeconds, 1e-6);
 }

@@ -70,9 +70,15 @@ TEST_F(SceneFiles, EachFaultIsOneLineWithItsPlace) {
     Start(nodes);
     EXPECT_THAT(TakeProblems(), testing::Contains(AllOf(HasSubstr("assets/test.xml:2: "), HasSubstr(fault)))) << nodes;
   }
-  Start("<Probe loud='true'/><image art='broken/x'/>");
-  EXPECT_THAT(TakeProblems(), testing::Contains(HasSubstr("assets/art/broken.svg:3: ")));
+  Start("<Probe loud='true'/><image art='broken/x'/><image art='broken/y'/>");
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(HasSubstr("assets/art/broken.svg:3: ")));
   EXPECT_EQ(Heard(), "") << "a faulty scene must not come to life";
+
+  WriteAsset("unplayed.xml",
+             "<library><clips name='unplayed'>\n<clip name='c'><track alpha='1: 0; 0: 1'/></clip>"
+             "</clips></library>");
+  Start("");
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(HasSubstr("assets/unplayed.xml:2: ")));
 }
 
 }  // namespace

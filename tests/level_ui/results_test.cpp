@@ -4,6 +4,7 @@
 #include "level_ui/hud/ui_control.h"
 #include "level_ui/shift_test.h"
 #include "platform/store.h"
+#include "services/services_test.h"
 
 namespace zaffrin {
 namespace {
@@ -148,6 +149,7 @@ TEST_F(ResultsTest, ReplayNeedsALifeAndStartsWithTheChosenBoosters) {
   Play(kGold, R"({"publicData": {"heart": 1, "timeunheart": "03/04/2031 15:45:00"}})");
   Stock(StringData::ItemBurnProofer) = 2;
   Lose();
+  MissionTally missions;
   Tap("EndGameControl::InitReplay");
   Tap("BoosterCells::ClickItem(0)");
   Tap("EndGameControl::Replay");
@@ -158,6 +160,8 @@ TEST_F(ResultsTest, ReplayNeedsALifeAndStartsWithTheChosenBoosters) {
   WaitUntil([this] { return !IsLeaving() && Popups().empty(); });
   EXPECT_TRUE(game().IsBoosterOn(Booster::kBurnProofer));
   EXPECT_EQ(Stock(StringData::ItemBurnProofer), 1);
+  EXPECT_EQ(missions.counts["play_level"], 1) << "a replay is a level played";
+  EXPECT_EQ(missions.counts["use_countitem0"], 1) << "and its booster is used";
   EXPECT_EQ(Lives::Count(), 1);
 }
 

@@ -55,9 +55,10 @@ class ShiftTest : public LevelTest {
     Wait(0.5);
   }
 
-  /// Plays until the figures have counted up.
+  /// Plays until the figures have counted up, after the kitty bank's panel if it is on offer.
   void Win() {
     PlayToWin();
+    WaitUntil([this] { return !IsShown("kitty_panel"); });
     Wait(2.5);
   }
 

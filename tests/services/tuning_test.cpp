@@ -35,5 +35,30 @@ TEST_F(TuningTest, SoundValuesAreTakenAndKeptForARunWithoutTheSource) {
   }
 }
 
+TEST_F(TuningTest, AnAdKeyFromTheSettingsIsUsedButNeverKeptInTheDataFolder) {
+  const ScratchFolder folder;
+  const auto file = folder.path() / "tuning.json";
+  const auto keptInDataFolder = [](std::string_view key) {
+    platform::Store().Flush();
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::DataDir())) {
+      kept += platform::ReadFile(entry).value_or("");
+    }
+    return kept.find(key) != kept.npos;
+  };
+  const DriverOptions options{.settings = {{"ads.second_network_key", "5ec0de42"}, {"tuning.source", file}}};
+  for (const auto& [fetched, key] : {std::pair{"{}", "5ec0de42"}, {R"({"id_iron": "0a1b2c3d"})", "0a1b2c3d"}}) {
+    SCOPED_TRACE(fetched);
+    ASSERT_FALSE(platform::WriteFile(file, fetched));
+    Launch(options);
+    for (const char* run : {"fetched", "cached"}) {
+      EXPECT_EQ(RemoteConfigController::instance->id_iron, key) << run;
+      std::filesystem::remove(file);
+      Restart();
+    }
+    EXPECT_FALSE(keptInDataFolder("5ec0de42"));
+  }
+}
+
 }  // namespace
 }  // namespace zaffrin

@@ -63,8 +63,9 @@ std::optional<Mission> MissionBeyondStage(UserData& user) {
   for (int level = 1; level <= last; ++level) {
     if (user.levelSave.saveMap[level].indexChil < DataLevel::kFinished) return Mission{level, world};
   }
+  // With no extra shift chosen at that gate, the entry's -1 says that there is no mission.
   const std::vector<int>& extras = user.levelExtra();
-  if (std::ssize(extras) <= kLastResortGate || extras[kLastResortGate] < 0) return std::nullopt;
+  if (std::ssize(extras) <= kLastResortGate) return std::nullopt;
   return Mission{extras[kLastResortGate], world};
 }
 

@@ -163,6 +163,18 @@ void RepairPlayer(PublicData& player) {
   CompleteWorlds(player, std::clamp(static_cast<int>(player.datalevel.size()), player.selectworld + 1, worlds));
 }
 
+/// The season pass indexes its table by level, and the kitty bank counts gems.
+void RepairOffers(EventData& events) {
+  DataBattlePass& pass = events.dataBattlePass;
+  Clamp(pass.level, 0, static_cast<int>(pass.isGetRewardFree.size()) - 1);
+  ClampCount(pass.exp);
+  DataPiggyBank& bank = events.dataPiggyBank;
+  for (int* count : {&bank.countGem, &bank.minGem, &bank.maxGem, &bank.countNotBuy}) ClampCount(*count);
+  // A win draws from `minRandom` up to, but not including, `maxRandom`.
+  Clamp(bank.maxRandom, 1, kLargestCount);
+  Clamp(bank.minRandom, 0, bank.maxRandom - 1);
+}
+
 }  // namespace
 
 void BringUpToDate(SaveDataUser& save, const AbsentMembers& absent) {
@@ -174,6 +186,7 @@ void BringUpToDate(SaveDataUser& save, const AbsentMembers& absent) {
 void RepairSave(SaveDataUser& save) {
   RepairCustomers(save.dataCustomer);
   RepairPlayer(save.publicData);
+  RepairOffers(save.eventData);
 }
 
 void CompleteWorlds(PublicData& player, int count) {

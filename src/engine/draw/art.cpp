@@ -148,6 +148,8 @@ const Picture* Art::Find(const std::string& name) {
   return &picture.emplace(Picture{name, {view->min, view->min + view->max}, borders});
 }
 
+bool Art::InMalformedSheet(const std::string& name) { return !SheetAt(Above(name)).xml.root(); }
+
 std::vector<std::string> Art::AllNames() {
   std::vector<std::string> names;
   for (const std::string& file : ListAssets("art", ".svg")) {

@@ -32,6 +32,8 @@ class Art {
   ~Art();
 
   const Picture* Find(const std::string& name);
+  /// Whether the picture's sheet is a malformed file, which has been reported once already.
+  bool InMalformedSheet(const std::string& name);
   bool AddPhoto(const std::string& name, std::string_view bytes);
   std::vector<std::string> AllNames();
   /// Draws the picture to fill `size` pixels. A nine-slice picture's borders get `density` pixels to the unit.

@@ -16,6 +16,8 @@ void Library::ReadAll() {
     if (text.find("<library") == std::string::npos) continue;
     if (std::optional<Element> root = ParseXml(text, "assets/" + path)) Add(std::move(*root));
   }
+  // Read now, a clip set that nothing plays yet still has its faults found at launch.
+  for (const Element* set : by_tag_["clips"]) ClipsOf(*set);
 }
 
 void Library::Add(Element root) {

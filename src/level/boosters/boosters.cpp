@@ -6,6 +6,7 @@
 #include "level/stations/kitchen_manager.h"
 #include "level/tutorials/tutor.h"
 #include "services/analytics/metrics_control.h"
+#include "services/analytics/mission_counter.h"
 #include "services/analytics/tracker.h"
 
 namespace zaffrin {
@@ -60,8 +61,11 @@ void Boosters::InitItem() {
     const bool crazy = static_cast<Booster>(i) == Booster::kCrazyCombo;
     int& chosen = game().listBoots[i];
     chosen = chosen == 1 && ((crazy && rovu_free) || TakeFromStock(i));
+    if (!chosen) continue;
     const char* placement = crazy && rovu && !rovu_free ? "event_rovu" : "select_level";
-    if (chosen) Analytics::Tracker::LogEvent(BOOST{BOOST::TYPE::_out, placement, level().level, kNames[i].boost, 1});
+    Analytics::Tracker::LogEvent(BOOST{BOOST::TYPE::_out, placement, level().level, kNames[i].boost, 1});
+    // The report above leaves the daily missions out, and a booster taken into a level is used all the same.
+    CountMission(fmt::format("use_{}", kNames[i].item), 1);
   }
   game().listBootOnPause = game().listBoots;
 }

@@ -237,7 +237,7 @@ void UIControl::ShowWin() {
   if (IsEnding()) return;
   blackObj->SetActive(true);
   if (EventEndPanel* panel = EndPanelOfEvent()) return panel->Init(true);
-  if (game().IsWorldLevel()) endGameControl->Init(game().curTarget(), game().curValueCombo());
+  if (game().IsWorldLevel()) endGameControl->ShowKittyBank(game().curTarget(), game().curValueCombo());
 }
 
 void UIControl::ShowLoss(bool ruleBroken) {

@@ -10,6 +10,7 @@
 #include "level_ui/hud/ui_control.h"
 #include "level_ui/results/count_up.h"
 #include "level_ui/results/outcome.h"
+#include "offers/kitty_bank/kitty_window.h"
 #include "services/ads/ads_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/purchases/purchases.h"
@@ -50,6 +51,8 @@ ENGINE_DESCRIBE(EndGameControl) {
   FIELD(greatBT);
   FIELD(continueBT);
   FIELD(btnRemoveAds);
+  FIELD(panelPiggyBank);
+  FIELD(FullPiggyBank);
   FIELD(lose);
   FIELD(imgGoal_);
   FIELD(goalBar_);
@@ -98,6 +101,23 @@ void EndGameControl::Init(int coin, int combo) {
     ShowWinnings(PayWin(coin, combo, indexEventRovu));
     engine::PlaySound(winClip);
   });
+}
+
+void EndGameControl::ShowKittyBank(int coin, int combo) {
+  _coinEnd = coin;
+  _comboEnd = combo;
+  if (decided_ || !CheckPiggyBank()) return Init(coin, combo);
+  const DataPiggyBank& bank = User().eventData.dataPiggyBank;
+  node().SetActive(true);
+  // Like any popup of a level it stops the game. It leaves by itself, so the back key waits for it.
+  engine::SetTimeScale(0);
+  PopupStack::instance->Push(*panelPiggyBank, [] {});
+  FullPiggyBank->Play(bank.isFull ? "KittyBank_FullGemV2" : "KittyBank_getGemV2");
+}
+
+void EndGameControl::EndKittyBank() {
+  panelPiggyBank->SetActive(false);
+  Init(_coinEnd, _comboEnd);
 }
 
 void EndGameControl::ShowPanel() {

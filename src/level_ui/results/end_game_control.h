@@ -20,6 +20,10 @@ class EndGameControl : public LevelPart {
 
   /// Pays a win and shows it, after an interstitial if one is due.
   void Init(int coin, int combo);
+  /// A win: while the kitty bank is on offer its panel comes first, and its clip goes on to Init.
+  void ShowKittyBank(int coin, int combo);
+  /// The kitty-bank panel's end: it leaves, and the win is paid.
+  void EndKittyBank();
   /// The same for a loss.
   void InitLose(bool ruleBroken);
 
@@ -91,6 +95,9 @@ class EndGameControl : public LevelPart {
   engine::Ref<engine::Node> continueBT;
   engine::Ref<engine::Node> btnRemoveAds;
 
+  engine::Ref<engine::Node> panelPiggyBank;
+  engine::Ref<engine::Animator> FullPiggyBank;
+
   engine::Ref<engine::Node> lose;
   engine::Ref<engine::Image> imgGoal_;
   engine::Ref<engine::Image> goalBar_;
@@ -110,6 +117,8 @@ class EndGameControl : public LevelPart {
 
   int gold = 0;
   int _combo = 0;
+  int _coinEnd = 0;
+  int _comboEnd = 0;
   bool decided_ = false;
   bool weeklyPrizeOpen_ = false;
   BoosterFlags replayBoosters_{};

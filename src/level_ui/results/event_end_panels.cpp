@@ -6,6 +6,7 @@
 #include "core/service_hooks.h"
 #include "level_ui/hud/ui_control.h"
 #include "level_ui/level_reports.h"
+#include "services/analytics/mission_counter.h"
 #include "services/top_up/heart_top_up.h"
 
 namespace zaffrin {
@@ -75,6 +76,7 @@ int& UIHalloweenEndGame::Progress() const { return User().eventData.dataHallowee
 
 void UIHalloweenEndGame::Replay() {
   if (!HasLifeOrOffer()) return;
+  CountMission("play_level", 1);
   DataPlayScenes->listBoots = {};
   UIControl::instance->LeaveFor(engine::SceneName());
 }

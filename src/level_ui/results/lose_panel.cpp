@@ -13,6 +13,7 @@
 #include "level_ui/results/outcome.h"
 #include "platform/random.h"
 #include "services/analytics/metrics_control.h"
+#include "services/analytics/mission_counter.h"
 #include "services/top_up/heart_top_up.h"
 
 namespace zaffrin {
@@ -67,6 +68,7 @@ void EndGameControl::CloseReplay() {
 void EndGameControl::Replay() {
   if (!HasLifeOrOffer()) return;
   if (OpenWeeklyPrize()) return;
+  CountMission("play_level", 1);
   DataPlayScenes->listBoots = replayBoosters_;
   UIControl::instance->LeaveFor(engine::SceneName());
 }

@@ -5,7 +5,10 @@
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
+#include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/tournament.h"
+#include "offers/daily_bonus/daily_bonus.h"
+#include "offers/kitty_bank/piggy_bank.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
@@ -75,9 +78,12 @@ constexpr Step kOrder[] = {
     MapHint,                                // a lesson that is due
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     UISLMControl::ShowEventGamePlayOnce,    // the weekly event's popup, once in its window
+    DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
     FullKeys,                               // the way to the next world
+    PiggyBank::OpenFullJar,                 // once in each of the kitty bank's windows
     BigSale,                                // once, for a player who has never bought anything
     OpeningOffer,                           // once in each run
+    BattlePass::OpenForLevelUp,             // a level of the pass completed
     Draw,                                   // free gems, the next level or an offer
 };
 

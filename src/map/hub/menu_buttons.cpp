@@ -3,10 +3,15 @@
 #include "core/save/user_data.h"
 #include "core/scenes/data_play_scenes.h"
 #include "core/tables/world_tables.h"
+#include "events/calendar/event_manager.h"
 #include "map/hub/menu.h"
 #include "map/hub/select_level_control.h"
 #include "map/offers/ad_rewards.h"
+#include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/board_dialog.h"
+#include "offers/daily_bonus/daily_bonus.h"
+#include "offers/kitty_bank/piggy_bank.h"
+#include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/sale_windows.h"
 #include "services/tuning/remote_config_controller.h"
@@ -53,7 +58,18 @@ constexpr MenuButton kButtons[] = {
      .when = [] { return SalePack::Offers(SalePack::BundleSaleState::Monthly); },
      .caption = [] { return EventCountdownText(TimeLeft(Events().dataMonthSale.timeEnd)); }},
 
+    {.name = "btnBattePass", .when = EventManager::CheckBattlePass, .caption = BattlePass::ButtonCountdown},
+
+    {.name = "btnPiggyBank",
+     .when = PiggyBank::ShowsButton,
+     .dress = PiggyBank::DressButton,
+     .caption = PiggyBank::ButtonCountdown},
+
     {.name = "btnWorldMap", .level = 50, .maps = OnMaps::kWorld},
+
+    {.name = "btnDailyBonus", .level = 3, .maps = OnMaps::kWorld, .dress = DailyBonus::DressButton},
+
+    {.name = "dailymissionBtn", .level = 8, .dress = DailyMissionSLM::DressButton},
 
     {.name = "btnLeaderBoard", .maps = OnMaps::kWorld, .when = BoardsAreOn},
 
@@ -66,6 +82,8 @@ constexpr MenuButton kButtons[] = {
     {.name = "btnUpgrade",
      .maps = OnMaps::kWorld,
      .when = [] { return engine::HasScene(User().World().UpgradeScene(1)); }},
+
+    {.name = "btnShopCustomer", .level = 3, .maps = OnMaps::kWorld},
 
     {.name = "btnBackCity", .maps = OnMaps::kEvents},
 };

@@ -7,7 +7,9 @@
 #include "core/tables/world_tables.h"
 #include "map/hub/event_visit.h"
 #include "map/hub/select_level_control.h"
+#include "map/offers/offers.h"
 #include "map/world/map_controller.h"
+#include "progression/customer_shop/customer_shop.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -18,6 +20,8 @@ void ClickThroughTo(std::string scene) {
   AudioController::instance->ClickButton();
   LoadingControl::instance->Loading(std::move(scene));
 }
+
+void GoToCustomerShop() { Hub().OpenShopCustomer(); }
 
 void GoToLevel() { Hub().OpenNextLevel(User().levelSave.levelUnlock); }
 
@@ -34,9 +38,20 @@ struct MissionRoute {
   void (*go)();
 };
 constexpr MissionRoute kMissionRoutes[] = {
-    {"level", GoToLevel},           {"use", GoToLevel}, {"get_combo_5", GoToLevel}, {"earn_coins", GoToLevel},
+    {"purchase_new_customer", GoToCustomerShop},
+    {"spend_coins", GoToCustomerShop},
+    {"level", GoToLevel},
+    {"use", GoToLevel},
+    {"get_combo_5", GoToLevel},
+    {"earn_coins", GoToLevel},
     {"upgrade_food", GoToUpgrades},
 };
+
+const MissionRoute* RouteOf(std::string_view idMission) {
+  const auto fits = [idMission](const MissionRoute& route) { return idMission.find(route.idPart) != idMission.npos; };
+  const auto route = std::ranges::find_if(kMissionRoutes, fits);
+  return route == std::end(kMissionRoutes) ? nullptr : route;
+}
 
 }  // namespace
 
@@ -49,14 +64,22 @@ void SelectLevelControl::OpenNextLevel(int fallback) {
 }
 
 void SelectLevelControl::GoMission(std::string_view idMission) {
-  for (const MissionRoute& route : kMissionRoutes) {
-    if (idMission.find(route.idPart) != idMission.npos) return route.go();
-  }
+  if (const MissionRoute* route = RouteOf(idMission)) route->go();
 }
+
+bool SelectLevelControl::CanGoMission(std::string_view idMission) const { return RouteOf(idMission) != nullptr; }
 
 void SelectLevelControl::Upgrade() {
   DataPlayScenes->next = true;
   ClickThroughTo(User().World().UpgradeScene(1));
+}
+
+void SelectLevelControl::OpenShopCustomer() {
+  if (!shopCustomer) return;
+  AudioController::instance->ClickButton();
+  offers->HideCustomerBundle();
+  shopCustomer->SetActive(true);
+  SafeArea->SetActive(false);
 }
 
 void SelectLevelControl::ClickWorldMap() { LoadingControl::instance->Loading("SelectWorldMap"); }

@@ -18,7 +18,11 @@
 #include "map/offers/offers.h"
 #include "map/offers/reward_list.h"
 #include "map/prompts/prompts.h"
+#include "offers/daily_bonus/daily_bonus.h"
+#include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
+#include "progression/customer_shop/customer_card.h"
+#include "progression/customer_shop/customer_shop.h"
 #include "services/analytics/metrics_control.h"
 #include "services/top_up/heart_top_up.h"
 #include "services/tuning/remote_config_controller.h"
@@ -41,15 +45,19 @@ ENGINE_DESCRIBE(SelectLevelControl) {
   FIELD(rewardUIControl);
   FIELD(SafeArea);
   FIELD(confirmQuit);
+  OPTIONAL(shopCustomer);
   HANDLER(ClosePopup);
   HANDLER(Quit);
   HANDLER(ClickOpenPopUp);
   HANDLER(Upgrade);
+  HANDLER(OpenShopCustomer);
   HANDLER(ClickWorldMap);
   HANDLER(PlayNewEvent);
   HANDLER(ClickBtnFoodTruck);
   HANDLER(ClickbtnFoodCourt);
   HANDLER(BackCity);
+  HANDLER(OpenDailyMission);
+  HANDLER(OpenDailyBonus);
 }
 
 void SelectLevelControl::OnBound() {
@@ -141,11 +149,33 @@ void SelectLevelControl::OpenPopupRate(int index) { prompts->OpenPopupRate(index
 
 void SelectLevelControl::OpenLoopRate() { prompts->OpenLoopRate(); }
 
-void SelectLevelControl::ShowCredit(const Reward&) { counters->Refresh(); }
+void SelectLevelControl::ShowCredit(const Reward& reward) {
+  counters->Refresh();
+  if (reward.kind != StringData::ItemPiece || !shopCustomer || !shopCustomer->IsOpen()) return;
+  if (ThanhShopCustomer* card = shopCustomer->Card(reward.customer)) card->ChangePiece(reward.amount);
+}
 
 engine::Vec2 SelectLevelControl::FlyTarget(const Reward& reward) {
   if (const engine::Node* counter = counters->CounterOf(reward.kind)) return counter->WorldPosition();
+  if (reward.IsOfCustomer() && shopCustomer && shopCustomer->IsOpen()) {
+    if (const ThanhShopCustomer* card = shopCustomer->Card(reward.customer)) return card->PiecesTarget();
+  }
   return menu->HomeOf(reward);
+}
+
+void SelectLevelControl::OpenDailyMission() { DailyMissionSLM::instance->Open(); }
+
+void SelectLevelControl::OpenDailyBonus() { DailyBonus::instance->Open(); }
+
+void SelectLevelControl::AfterRewardBox(std::string_view nameBox) {
+  if (nameBox == "daily_mission") OpenDailyMission();
+}
+
+bool SelectLevelControl::RaiseCustomerCard(int customer) {
+  if (!shopCustomer || !shopCustomer->IsOpen()) return false;
+  ThanhShopCustomer* card = shopCustomer->Card(customer);
+  if (card) card->ChangePosition();
+  return card != nullptr;
 }
 
 }  // namespace zaffrin

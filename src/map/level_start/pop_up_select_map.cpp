@@ -10,6 +10,7 @@
 #include "events/weekly/event_gameplay_manager.h"
 #include "events/weekly/weekly_icons.h"
 #include "map/gates/stage_progress.h"
+#include "map/hub/select_level_control.h"
 #include "map/lessons/level_start_lessons.h"
 #include "map/level_start/booster_advice.h"
 #include "map/level_start/change_sprite_food.h"
@@ -33,6 +34,8 @@ constexpr double kAdviceSeconds = 0.5;
 /// `Tutorial::recomendUpgrade` from here on draws the eye to the Upgrade button.
 constexpr int kUpgradeAdviceDue = 4;
 constexpr int kFirstLevelWithLineUp = 4;
+/// Until then the line-up's button to the customer shop is locked.
+constexpr int kLastLevelWithoutShop = 3;
 constexpr int kWorldsWithUpgradeReports = 2;
 /// Rovu Delight gives the crazy combo for nothing from its third piece.
 constexpr int kRovuFreeFrom = 3;
@@ -73,6 +76,8 @@ ENGINE_DESCRIBE(PopUpSelectMap) {
   FIELD(lineUp_);
   FIELD(boosters_);
   FIELD(lessons_);
+  FIELD(btnchange);
+  FIELD(btnchangeLock);
   OPTIONAL(objBtnSpin);
   OPTIONAL(objBtnSugar);
   OPTIONAL(objBtnRovu);
@@ -81,6 +86,7 @@ ENGINE_DESCRIBE(PopUpSelectMap) {
   HANDLER(Upgrade);
   HANDLER(Close);
   HANDLER(UnlockNewSlot);
+  HANDLER(goShopCustomer);
   HANDLER(ClickGoal0);
   HANDLER(ClickGoal1);
   HANDLER(ClickGoal2);
@@ -99,6 +105,9 @@ void PopUpSelectMap::Init(int _level, std::string nameEvent, int indexFoodCourt)
   playButton->SetActive(!event);
   btnPlayEvent->SetActive(event);
   upgradeButton->SetActive(!event && engine::HasScene(User().World().UpgradeScene(RestaurantNumber())));
+  const bool shopOpen = event || Player().levelMax > kLastLevelWithoutShop;
+  btnchange->SetActive(shopOpen);
+  btnchangeLock->SetActive(!shopOpen);
   event ? LayOutEventLevel() : LayOutWorldLevel();
   goals_->Show(*b);
 
@@ -191,6 +200,11 @@ void PopUpSelectMap::ClickGoal(int row) {
 }
 
 void PopUpSelectMap::UnlockNewSlot() { lineUp_->UnlockNewSlot(); }
+
+void PopUpSelectMap::goShopCustomer() {
+  Hub().OpenShopCustomer();
+  Close();
+}
 
 bool PopUpSelectMap::BeginPlay() {
   AudioController::instance->ClickButton();

@@ -32,12 +32,15 @@ class PopUpSelectMap : public engine::Component {
   void Upgrade();
   void Close();
   void UnlockNewSlot();
+  /// Leaves the popup for the customer shop.
+  void goShopCustomer();
   void ClickGoal0() { ClickGoal(0); }
   void ClickGoal1() { ClickGoal(1); }
   void ClickGoal2() { ClickGoal(2); }
 
   engine::Ref<engine::Node> upgradeButton;
   engine::Ref<engine::Node> playButton;
+  engine::Ref<engine::Node> btnchange;
 
  private:
   void OnBound() override { instance = this; }
@@ -57,6 +60,7 @@ class PopUpSelectMap : public engine::Component {
   engine::Ref<engine::Text> txtLevel;
   engine::Ref<engine::Node> btnPlayEvent;
   engine::Ref<engine::Node> timeUpgrade;
+  engine::Ref<engine::Node> btnchangeLock;
   engine::Ref<engine::Node> eventArt_;  // stands in the place of the tiers
   engine::Ref<TierStrip> Tier;
   engine::Ref<LevelGoals> goals_;

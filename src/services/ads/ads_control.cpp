@@ -104,7 +104,9 @@ void AdsControl::HandleNotice(AdFormat format, AdNotice notice) {
     case AdNotice::RevenuePaid: ReportRevenue(platform::Ads().Revenue(format)); break;
     case AdNotice::RewardReceived: GrantReward(); break;
     case AdNotice::Displayed:
-      if (!rewarded) EndInterstitialWait(true);
+      if (rewarded) break;
+      EndInterstitialWait(true);
+      platform::Ads().Load(format);  // The next one loads while this one shows.
       break;
     case AdNotice::DisplayFailed:
     case AdNotice::Hidden:

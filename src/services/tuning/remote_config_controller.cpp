@@ -32,6 +32,8 @@ struct NumberRow {
 struct TextRow {
   std::string TuningValues::*field;
   std::string_view key;
+  /// A key of the game's accounts starts as the setting, which is never copied into the store.
+  std::optional<platform::Setting> setting = std::nullopt;
 };
 
 /// A field whose remote key is its own name.
@@ -84,7 +86,7 @@ constexpr NumberRow kNumbers[] = {
 };
 
 constexpr TextRow kTexts[] = {
-    {SAME_KEY(id_iron)},
+    {SAME_KEY(id_iron), platform::Setting::AdsSecondNetworkKey},
     {SAME_KEY(daily_bonus)},
     {SAME_KEY(churn_not_spend)},
     {SAME_KEY(spend)},
@@ -102,6 +104,11 @@ void Offer(TuningValues& values, const NumberRow& row, double number) {
   if (number >= row.range.least && number <= row.range.most) values.*row.field = static_cast<int>(number);
 }
 
+/// What a text row starts as when the store has nothing: its setting, if it has one.
+std::string SettingOr(const TextRow& row, const std::string& fallback) {
+  return row.setting ? platform::Settings().Text(*row.setting) : fallback;
+}
+
 std::optional<double> ReadNumber(std::string_view text) {
   double number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -116,10 +123,9 @@ ENGINE_DESCRIBE(RemoteConfigController) {}
 void RemoteConfigController::OnCreate() {
   if (!KeepForRun(instance, this)) return;
   HeartTuning::source = this;
-  id_iron = platform::Settings().Text(platform::Setting::AdsSecondNetworkKey);
   const platform::KeyValueStore& store = platform::Store();
   for (const NumberRow& row : kNumbers) Offer(*this, row, store.GetInt(row.cacheKey, this->*row.field));
-  for (const TextRow& row : kTexts) this->*row.field = store.GetString(row.key, this->*row.field);
+  for (const TextRow& row : kTexts) this->*row.field = store.GetString(row.key, SettingOr(row, this->*row.field));
 }
 
 void RemoteConfigController::OnStart() {
@@ -143,7 +149,11 @@ void RemoteConfigController::TakeFetched() {
   }
   for (const TextRow& row : kTexts) {
     this->*row.field = source.Value(row.key).value_or(this->*row.field);
-    store.SetString(row.key, this->*row.field);
+    if (row.setting && this->*row.field == platform::Settings().Text(*row.setting)) {
+      store.DeleteKey(row.key);
+    } else {
+      store.SetString(row.key, this->*row.field);
+    }
   }
   store.Flush();
 }

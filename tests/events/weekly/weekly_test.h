@@ -29,6 +29,7 @@ class WeeklyTest : public ShiftTest {
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
     Player().rateInGame = true;
     Player().countAdsGem = 99;
+    Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
     RemoteConfigController::instance->percent_show_freegem = 100;
     Tap("DataLevelControl::Play");
     WaitForScene("selectmap0");

@@ -170,8 +170,9 @@ TEST_F(FlyInTest, EarningsFlyOnceAndTheEntryPopupWaitsForTheLast) {
 
 TEST_F(FlyInTest, CoinsFillAShownKittyBankUpToItsBrim) {
   Arrive({.progress = "0:45"});
-  NodeAt("btnStarterPack").Copy(NodeAt("upper_shelf/events")).SetName("btnPiggyBank");
-  DataPiggyBank& bank = User().eventData.dataPiggyBank = {.countGem = 50, .minRandom = 9, .maxRandom = 10};
+  ASSERT_TRUE(IsShown("btnPiggyBank"));
+  DataPiggyBank& bank = User().eventData.dataPiggyBank;
+  std::tie(bank.countGem, bank.maxGem, bank.minRandom, bank.maxRandom) = std::tuple(50, 65, 9, 10);
   for (const int expected : {59, 65, 65}) {
     DataPlayScenes->newData->gold = 10;
     Hub().EndAnimSelectLevel();

@@ -11,6 +11,11 @@ namespace zaffrin {
 /// Plays on a world's map.
 class HubTest : public GameTest {
  protected:
+  /// Starts the game with today's bonus claimed, so that it opens nothing by itself.
+  void Launch(DriverOptions options) {
+    GameTest::Launch(std::move(options));
+    Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
+  }
   /// Starts the game and goes to the map, where the entry popup is left open.
   void Enter(DriverOptions options) {
     Launch(std::move(options));

@@ -19,6 +19,7 @@ class MapTest : public GameTest {
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
     Player().rateInGame = true;
     Player().countAdsGem = 99;
+    Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
     RemoteConfigController::instance->percent_show_freegem = 100;
   }
 
