@@ -76,5 +76,41 @@ TEST_F(WeeklyTest, AnItemTilePaysWhatItShowsAndTheNextWheelNeedsTwoWins) {
   EXPECT_EQ(Events().dataEventGameSpin.indexSpin, 1);
 }
 
+TEST_F(WeeklyTest, AThirdWheelJackpotDrawsTheNextFromTenCandidatesAndTheTierStaysAtItsTop) {
+  PlayOn(kSpinDay, kGold, R"({"eventData": {"dataEventGameSpin": {"indexSpin": 2, "countWin": 3, "indexJackPot": 2,
+                               "countTimeNoJackPot": 30, "nextTimeCanJackpot": 30}}})");
+  Win();
+  const int gems = Player().Gem;
+  TapTwice("EndGameControl::SLM");
+  Tap("SpinUIControl::ClickStop");
+  const DataEventGameSpin& spin = Events().dataEventGameSpin;
+  EXPECT_EQ(spin.listJackPockCanopen.size(), 9u);
+  EXPECT_TRUE(spin.indexJackPot == 0 || spin.indexJackPot == 1);
+  EXPECT_GE(spin.nextTimeCanJackpot, 15);
+  EXPECT_LT(spin.nextTimeCanJackpot, 45);
+  EXPECT_EQ(std::tuple(spin.indexSpin, spin.countTimeNoJackPot), std::tuple(3, 31));
+  WaitUntil([&] { return driver.CanTap("SpinUIControl::EndJackPot"); });
+  EXPECT_EQ(Player().Gem, gems + 1000);
+}
+
+TEST_F(WeeklyTest, TheFifthCakeEndsTheEventAndNoBoxFollowsIt) {
+  PlayOn(kSugarDay, kGold, R"({"eventData": {"dataEventGameSugar": {"indexCake": 4, "countWin": 8}}})");
+  Win();
+  TapTwice("EndGameControl::SLM");
+  EXPECT_EQ(Popups().back(), "reward_box");
+  const DataEventGameSugar& sugar = Events().dataEventGameSugar;
+  EXPECT_EQ(std::tuple(sugar.indexCake, sugar.countWin, sugar.isCollect), std::tuple(4, 9, true));
+  Tap("OpenBox::ClaimReward(1)");
+  WaitForScene("selectmap0");
+
+  PlayOn(kSugarDay, kGold,
+         R"({"eventData": {"dataEventGameSugar": {"indexCake": 4, "countWin": 9, "isCollect": true}}})");
+  Win();
+  EXPECT_EQ(TextAt("sugar_badge/progress/bar/label"), "9/9");
+  TapTwice("EndGameControl::SLM");
+  WaitForScene("selectmap0");
+  EXPECT_EQ(Events().dataEventGameSugar.countWin, 9);
+}
+
 }  // namespace
 }  // namespace zaffrin
