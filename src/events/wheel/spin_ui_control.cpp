@@ -246,10 +246,10 @@ void SpinUIControl::ClickStop() {
 
   // From here the spin is spent, and its prize is the player's.
   DataEventGameSpin& spin = Spin();
-  stopTier_ = std::clamp(spin.indexSpin, 0, kTopWheelTier);
-  const Reward prize = WheelPrize(stopTier_, indexRewarded);
+  const int tier = std::clamp(spin.indexSpin, 0, kTopWheelTier);
+  const Reward prize = WheelPrize(tier, indexRewarded);
   prize_ = Owed([prize] { PayWheelPrize(prize.kind, prize.amount); });
-  if (indexRewarded == kJackpotTile) DrawNextJackpot(spin, stopTier_);
+  if (indexRewarded == kJackpotTile) DrawNextJackpot(spin, tier);
   CountWheelStop(spin);
 }
 

@@ -108,7 +108,6 @@ class SpinUIControl : public engine::Component {
 
   float speedMove = 0;
   int timeLast = -1;
-  int stopTier_ = 0;
   int shownTier_ = 0;
   Owed prize_;
 };
