@@ -19,6 +19,8 @@ const engine::Sprite& Clamped(const Pictures& pictures, int index) {
 
 void UIControl::ShowLoseEvent() {
   const int kind = EventGameplayManager::Kind();
+  // Rovu speaks for the weekly events, and has nothing to say while none runs.
+  if (kind == kNoWeeklyEvent) return;
   EventData& events = User().eventData;
   if (kind == kRovuDelight) {
     if (!CheckActiveObjText() && events.dataEventGameRovuDelight.index > 0) {
