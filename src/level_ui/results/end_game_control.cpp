@@ -72,6 +72,7 @@ ENGINE_DESCRIBE(EndGameControl) {
   HANDLER(BuyRemoveAds);
   HANDLER(InitReplay);
   HANDLER(CloseReplay);
+  HANDLER(OutSide);
   HANDLER(Replay);
   HANDLER(UpgradeBt);
 }

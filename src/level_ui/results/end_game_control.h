@@ -36,6 +36,8 @@ class EndGameControl : public LevelPart {
 
   void InitReplay();
   void CloseReplay();
+  /// A tap beside the replay popup closes it, as its close button does. Beside the panels it does nothing.
+  void OutSide();
   void Replay();
   void UpgradeBt();
 

@@ -65,6 +65,10 @@ void EndGameControl::CloseReplay() {
   ShowPanel();
 }
 
+void EndGameControl::OutSide() {
+  if (PopupStack::instance->IsOpen(*replay)) CloseReplay();
+}
+
 void EndGameControl::Replay() {
   if (!HasLifeOrOffer()) return;
   if (OpenWeeklyPrize()) return;

@@ -12,6 +12,10 @@
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
+#include "progression/map_shop/first_open_item.h"
+#include "progression/map_shop/free_gem.h"
+#include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -27,6 +31,15 @@ engine::PerRun<bool> showStartPack;
 
 /// True when it has ended the choice.
 using Step = bool (*)();
+
+/// The factory, for a player whom its reminder brought back.
+bool CupcakeReminder() {
+  std::string& reminder = MetricsControl::instance->nameNoti;
+  if (reminder != "cupcake" || !CupCakeControl::instance || CupCakeControl::instance->Locked()) return false;
+  reminder.clear();
+  CupCakeControl::instance->Click();
+  return true;
+}
 
 bool MapHint() { return MapLessons::instance && MapLessons::instance->CheckShowtutorial(); }
 
@@ -61,7 +74,10 @@ bool Draw() {
   const TuningValues& tuning = *RemoteConfigController::instance;
   const int draw = platform::RandomInt(0, 100);
   const int interstitials = Player().countAdsForce;
-  if (draw <= tuning.percent_show_freegem) return true;
+  if (draw <= tuning.percent_show_freegem) {
+    FreeGem::OpenPopUpShowGem(true);
+    return true;
+  }
   if (draw - tuning.percent_show_freegem < tuning.percent_show_nextlevel) {
     if (Hub().IsWorldMap()) Hub().OpenNextLevel(User().levelSave.lastLevel);
   } else if (interstitials != 0 && interstitials % kInterstitialsPerRemoveAdsOffer == 0 && Player().removeads == 0) {
@@ -75,7 +91,9 @@ bool Draw() {
 constexpr Step kOrder[] = {
     Tournament::OpenForEndReward,           // the reward for a place
     Tournament::OpenNotice,                 // once for each tournament
+    CupcakeReminder,                        // the factory, when its reminder was followed
     MapHint,                                // a lesson that is due
+    FirstOpenItem::PointAtGift,             // a booster gift that can be collected
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     UISLMControl::ShowEventGamePlayOnce,    // the weekly event's popup, once in its window
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it

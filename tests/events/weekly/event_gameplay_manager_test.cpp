@@ -107,7 +107,7 @@ TEST_F(WeeklyTest, TheBadgeBesideALevelOpensTheEventsPopupWhosePlayLeadsOn) {
     SCOPED_TRACE(badge.popup);
     Launch({.now = badge.now, .progress = "0:20"});
     ToMap();
-    ASSERT_TRUE(Popups().empty());
+    CloseMapPopups();
     for (const bool byPlay : {false, true}) {
       Tap("level21");
       Tap(badge.tap);

@@ -55,6 +55,7 @@ TEST_F(WeeklyTest, ALossEmptiesTheCakeInTheOvenButNeverOneThatWasReached) {
 TEST_F(WeeklyTest, RovuPiecesRaiseThePayAndThreeGiveTheCrazyComboFree) {
   Launch({.now = kRovuDay, .progress = "0:20", .save = RovuAt(3)});
   ToMap();
+  CloseMapPopups();
   Tap("level21");
   EXPECT_TRUE(IsShown("rovu_badge"));
   EXPECT_TRUE(IsShown("level_start/booster_cells/cells/booster2/gift"));

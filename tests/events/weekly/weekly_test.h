@@ -36,6 +36,15 @@ class WeeklyTest : public ShiftTest {
     Wait(1.5);
   }
 
+  /// Closes whatever else the map has opened, such as the cupcake factory.
+  void CloseMapPopups() {
+    for (int popups = 0; !Popups().empty() && popups < 3; ++popups) {
+      driver.Back();
+      Wait(1);
+    }
+    ASSERT_TRUE(Popups().empty());
+  }
+
   static EventData& Events() { return User().eventData; }
 };
 
