@@ -219,5 +219,17 @@ TEST_F(FireKitchen, ASecondFoodWaitsForItsBaseAlsoAfterABurn) {
   EXPECT_EQ(DishAt("tray/slot0"), "bun_patty_egg");
 }
 
+TEST_F(FireKitchen, AOneTapKitchenLeavesAPreparedBaseForItsSecondFood) {
+  Open("crepe_one_tap");
+  Taps({"pan/slot0"});
+  Wait(1.1);
+  Taps({"pan/slot0"});
+  EXPECT_EQ(StateAt("pan/slot0"), FoodState::wait) << "the base is not cooked afresh";
+  Taps({"egg"});
+  Wait(2.1);
+  Taps({"bun", "pan/slot0"});
+  EXPECT_EQ(DishAt("tray/slot0"), "bun_patty_egg");
+}
+
 }  // namespace
 }  // namespace zaffrin

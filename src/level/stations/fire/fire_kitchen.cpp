@@ -122,7 +122,12 @@ void KitchenFireControl::ClickEverySlot() {
 
 void KitchenFireControl::AddOnFood() {
   for (int i = 0; i < countSlots; ++i) {
-    slots[i]->IsIdle() ? slots[i]->AddFood() : ClickMe(0);
+    // A prepared base waits for its second food, as with the ingredient button.
+    if (!slots[i]->IsIdle()) {
+      ClickMe(0);
+    } else if (!doneFood1) {
+      slots[i]->AddFood();
+    }
   }
 }
 
