@@ -1,6 +1,8 @@
 #include "map/hub/entry_choice.h"
 
 #include "core/save/user_data.h"
+#include "events/food_truck/event_food_court.h"
+#include "events/food_truck/event_food_truck.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
@@ -74,6 +76,8 @@ bool Draw() {
 constexpr Step kOrder[] = {
     Tournament::OpenForEndReward,           // the reward for a place
     Tournament::OpenNotice,                 // once for each tournament
+    EventFoodCourt::OpenOnEntry,            // the food court, first seen or with a gift due
+    EventFoodTruck::OpenOnEntry,            // the food truck, first seen, lost or with its reward due
     MapHint,                                // a lesson that is due
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
