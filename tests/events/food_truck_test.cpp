@@ -28,6 +28,10 @@ class MapEventTest : public GameTest {
  protected:
   void Prepare(const char* now) {
     Launch({.now = now, .progress = "0:30"});
+    Calm();
+  }
+  /// Again after a restart.
+  void Calm() {
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
     Player().rateInGame = true;
     Player().countAdsGem = 99;
@@ -93,6 +97,149 @@ TEST_F(MapEventTest, FiveWonLevelsPayTheTruckOnceAndBringTheNextOne) {
   EXPECT_EQ(Truck().levelIndex, 0);
   EXPECT_TRUE(Popups().empty());
   EXPECT_NE(TruckRun::Now().truck, run[0]);
+}
+
+TEST_F(MapEventTest, ALostLevelCostsStaminaAndStartsTheTruckAgain) {
+  Prepare(kTruckDay);
+  GoToMap();
+  Tap("EventFoodTruck::GotoFoodTruckScene");
+  WaitForScene(kTruckMap);
+  Truck().levelIndex = 2;
+  OpenMap(kTruckMap);
+  Tap("stop3");
+  Tap("PopUpSelectMap::PlayEvent");
+  WaitUntil([] { return engine::SceneName() == "Restaurent2" || engine::SceneName() != kTruckMap; });
+  Wait(3);
+
+  // Quitting past the first level is the truck's loss, and Keep playing goes back to the pause menu.
+  Tap("UIControl::OpenPause");
+  Tap("UIControl::ConfirmQuit");
+  Wait(0.5);
+  EXPECT_THAT(Popups(), ElementsAre("pause_menu", "food_truck_end"));
+  EXPECT_TRUE(Truck().isLose);
+  Tap("ChangeTruck::KeepPlaying");
+  EXPECT_THAT(Popups(), ElementsAre("pause_menu"));
+  EXPECT_FALSE(Truck().isLose);
+
+  Tap("UIControl::ConfirmQuit");
+  Wait(0.5);
+  Tap("ChangeTruck::Continue(lose)");
+  WaitForScene(kTruckMap);
+  Wait(0.5);
+  EXPECT_EQ(User().eventData.dataEventFoodTruck.levelIndex, 0);
+  EXPECT_EQ(Player().heart, 5);
+  EXPECT_EQ(Lives::Count(), 4);
+  EXPECT_THAT(Popups(), ElementsAre("food_truck"));
+  EXPECT_TRUE(IsShown("food_truck/reset_page"));
+
+  // Not now keeps the truck at its first level.
+  Tap("EventFoodTruck::CloseStartOver");
+  EXPECT_FALSE(Truck().isLose);
+  EXPECT_EQ(Truck().levelIndex, 0);
+}
+
+TEST_F(MapEventTest, NoLevelStartsForAFinishedTruckOrAnEventThatHasEnded) {
+  Prepare(kTruckDay);
+  GoToMap();
+  Truck().levelIndex = 5;
+  OpenMap(kTruckMap);
+  EXPECT_THAT(Popups(), ElementsAre("food_truck"));
+  EventFoodTruck::instance->PlayGame();
+  Wait(2);
+  EXPECT_EQ(engine::SceneName(), kTruckMap);
+
+  // On Sunday the window has ended, even for a player who is still on the map.
+  Truck().levelIndex = 3;
+  EventManager::instance->eventState = EventState::None;
+  EventFoodTruck::instance->PlayGame();
+  Wait(2);
+  EXPECT_EQ(engine::SceneName(), kTruckMap);
+  Restart(2 * 24 * 3600);
+  Calm();
+  Tap("DataLevelControl::Play");
+  WaitForScene(WorldMapScene());
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("btnFoodTruck"));
+  OpenMap(kTruckMap);
+  Tap("stop4");
+  Tap("PopUpSelectMap::PlayEvent");
+  Wait(2);
+  EXPECT_EQ(engine::SceneName(), kTruckMap);
+}
+
+TEST_F(MapEventTest, TheFifthTruckPaysMostAndEndsTheRunUntilItsNextWindow) {
+  Prepare(kTruckDay);
+  GoToMap();
+  Truck().roundTruck = 4;
+  Truck().levelIndex = 5;
+  OpenMap(kTruckMap);
+  const int gems = Player().Gem;
+  Tap("EventFoodTruck::Claim");
+  Wait(2);
+  EXPECT_EQ(Player().Gem, gems + 30);
+  const std::vector<int> run = Truck().listRoundTruck;
+  EXPECT_EQ(std::set(run.begin(), run.end()).size(), 5u);
+  EXPECT_EQ(Truck().roundTruck, 0);
+  EXPECT_EQ(Truck().timeStart, "03/10/2031 00:00:01");
+  EXPECT_FALSE(EventManager::Runs(EventState::FoodTruck));
+  EXPECT_FALSE(IsShown("btnFoodTruck"));
+
+  Restart(24 * 3600);  // Saturday, in the old window: the run stays shut
+  Calm();
+  Tap("DataLevelControl::Play");
+  WaitForScene(WorldMapScene());
+  EXPECT_FALSE(EventManager::Runs(EventState::FoodTruck));
+}
+
+TEST_F(MapEventTest, TheCourtCountsEveryWinAndPaysEachGiftOnce) {
+  Prepare(kCourtDay);
+  GoToMap();
+  EXPECT_THAT(Popups(), ElementsAre("food_court"));
+  const std::vector<int> drawn = Court().listRoundFoodCourt;
+  for (const int restaurant : drawn) EXPECT_THAT(restaurant, testing::AnyOf(0, 1, 4, 5));
+  Tap("EventFoodCourt::GotoFoodCourt");
+  WaitForScene(kCourtMap);
+  Wait(0.5);
+  ASSERT_TRUE(Play("stop1_0"));
+  Tap("UIFoodCourtEndGame::BackFoodCourt");
+  WaitForScene(kCourtMap);
+  Wait(0.5);
+  EXPECT_EQ(Court().countFoodCourt, 1);
+  EXPECT_EQ(Court().levelIndex[1], 1);
+  EXPECT_EQ(TextAt("court_flag/court_count"), "1");
+
+  // A gift that was not claimed at its count waits for the next visit.
+  Court().countFoodCourt = 7;
+  OpenMap(kCourtMap);
+  EXPECT_THAT(Popups(), ElementsAre("food_court"));
+  EXPECT_TRUE(IsShown("food_court/gift_page"));
+  const int candy = KindOfFlyIcon(StringData::Fly_CandyRain), candies = Player().Item[candy];
+  Tap("EventFoodCourt::Claim");
+  EventFoodCourt::instance->Claim();
+  Wait(2);
+  Tap("OpenBox::ClaimReward(1)");
+  Wait(2);
+  EXPECT_EQ(Player().Item[candy], candies + 1);
+  EXPECT_TRUE(Court().getReward1);
+  EXPECT_FALSE(Court().getReward2);
+
+  Court() = {.levelIndex = {5, 5, 5},
+             .listRoundFoodCourt = drawn,
+             .countFoodCourt = 15,
+             .showPopup = true,
+             .showintro = true,
+             .getReward1 = true,
+             .getReward2 = true,
+             .timeStart = Court().timeStart,
+             .timeEnd = Court().timeEnd};
+  OpenMap(kCourtMap);
+  Tap("EventFoodCourt::Claim");
+  EXPECT_TRUE(Court().getReward3);
+  EXPECT_EQ(Court().timeStart, "03/13/2031 00:00:01");
+  EXPECT_FALSE(EventManager::Runs(EventState::FoodCourt));
+  Wait(3);
+  OpenMap(kCourtMap);
+  EXPECT_FALSE(IsShown("food_court/gift_page"));
 }
 
 }  // namespace
