@@ -80,7 +80,7 @@ TEST_F(MapEventTest, FiveWonLevelsPayTheTruckOnceAndBringTheNextOne) {
 
   // The fifth win brings the reward, and the map's nodes are all behind.
   EXPECT_THAT(Popups(), ElementsAre("food_truck"));
-  EXPECT_FALSE(IsShown("food_truck/reward_page/play"));
+  EXPECT_FALSE(IsShown("food_truck/reward_page/to_win/play"));
   const DataFoodTruck& truck = (*DataFoodTruckControll::instance)->databaseMapTruck[run[0]];
   const int boosters[] = {KindOfFlyIcon(truck.itemReward1), KindOfFlyIcon(truck.itemReward2)};
   const std::vector<int> items = Player().Item;

@@ -43,6 +43,8 @@ ENGINE_DESCRIBE(EventFoodCourt) {
   FIELD(txtCollected);
   FIELD(imgBox);
   FIELD(spr_box);
+  FIELD(imgLid);
+  FIELD(spr_lid);
   FIELD(progress);
   FIELD(btnGo);
   FIELD(txtTime);
@@ -119,6 +121,7 @@ void EventFoodCourt::ShowPopupReward() {
   ShowPage(popupReward);
   txtCollected->SetText(fmt::format("{} : x{}", CustomLocalization::Localize("des_food_court_1"), indexFoodCourt));
   imgBox->SetSprite(spr_box.at(*gift));
+  imgLid->SetSprite(spr_lid.at(*gift));
 }
 
 void EventFoodCourt::GotoFoodCourt() {

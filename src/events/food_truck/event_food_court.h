@@ -47,6 +47,8 @@ class EventFoodCourt : public engine::Component {
   engine::Ref<engine::Text> txtCollected;
   engine::Ref<engine::Image> imgBox;
   std::vector<engine::Sprite> spr_box;
+  engine::Ref<engine::Image> imgLid;
+  std::vector<engine::Sprite> spr_lid;
   engine::Ref<ChangeUIMapFoodCourt> progress;
   engine::Ref<engine::Node> btnGo;  ///< Hidden on the food court's own map.
   engine::Ref<engine::Text> txtTime;
