@@ -242,5 +242,40 @@ TEST_F(MapEventTest, TheCourtCountsEveryWinAndPaysEachGiftOnce) {
   EXPECT_FALSE(IsShown("food_court/gift_page"));
 }
 
+TEST_F(MapEventTest, KeepPlayingAfterARescueIsDeclinedOffersTheRescueAgain) {
+  Prepare(kTruckDay);
+  GoToMap();
+  Tap("EventFoodTruck::GotoFoodTruckScene");
+  WaitForScene(kTruckMap);
+  Wait(0.5);
+  Tap("stop1");
+  Tap("PopUpSelectMap::PlayEvent");
+  StandIdle(driver);
+  ASSERT_THAT(Popups(), testing::Contains("rescue"));
+  Tap("NotiEndGame::close");
+  Wait(0.5);
+  EXPECT_THAT(Popups(), ElementsAre("food_truck_end"));
+  EXPECT_TRUE(IsShown("food_truck_end/lost"));
+  Tap("ChangeTruck::KeepPlaying");
+  EXPECT_THAT(Popups(), ElementsAre("rescue"));
+  EXPECT_FALSE(Truck().isLose);
+  Tap("NotiEndGame::close");
+  Wait(0.5);
+  Tap("ChangeTruck::Continue(lose)");
+  WaitForScene(kTruckMap);
+  EXPECT_EQ(Lives::Count(), 4);
+  EXPECT_EQ(Player().heart, 5);
+}
+
+TEST_F(MapEventTest, BelowTheEventLevelTheTruckStaysHidden) {
+  Launch({.now = kTruckDay, .progress = "0:5"});
+  Calm();
+  GoToMap();
+  EXPECT_TRUE(EventManager::Runs(EventState::FoodTruck));
+  EXPECT_FALSE(IsShown("btnFoodTruck"));
+  EXPECT_THAT(Popups(), testing::Not(testing::Contains("food_truck")));
+  EXPECT_FALSE((*DataFoodTruckControll::instance)->isEvent);
+}
+
 }  // namespace
 }  // namespace zaffrin
