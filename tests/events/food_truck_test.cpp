@@ -132,10 +132,16 @@ TEST_F(MapEventTest, ALostLevelCostsStaminaAndStartsTheTruckAgain) {
   EXPECT_THAT(Popups(), ElementsAre("food_truck"));
   EXPECT_TRUE(IsShown("food_truck/reset_page"));
 
-  // Not now keeps the truck at its first level.
+  // Not now keeps the truck at its first level, and the popup's Play starts it there.
   Tap("EventFoodTruck::CloseStartOver");
   EXPECT_FALSE(Truck().isLose);
   EXPECT_EQ(Truck().levelIndex, 0);
+  Wait(1);
+  Tap("Gift::ClickTruck");
+  Tap("EventFoodTruck::GotoFoodTruckScene");
+  WaitUntil([] { return engine::SceneName() != kTruckMap && !LoadingControl::IsShowing(); });
+  EXPECT_EQ(engine::SceneName(), (*DataFoodTruckControll::instance)->GetNameRes(TruckRun::Now().truck));
+  EXPECT_EQ(Lives::Count(), 4) << "a level is paid for when it is lost, not when it starts";
 }
 
 TEST_F(MapEventTest, NoLevelStartsForAFinishedTruckOrAnEventThatHasEnded) {
