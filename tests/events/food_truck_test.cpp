@@ -9,6 +9,7 @@
 #include "events/food_truck/event_food_truck.h"
 #include "events/food_truck/food_truck_table.h"
 #include "platform/ads.h"
+#include "services/services_test.h"
 #include "services/tuning/remote_config_controller.h"
 #include "support/game_test.h"
 
@@ -89,6 +90,11 @@ TEST_F(MapEventTest, FiveWonLevelsPayTheTruckOnceAndBringTheNextOne) {
   EventFoodTruck::instance->Claim();  // a second tap, as the popup leaves
   Wait(2);
   EXPECT_EQ(Player().Gem, gems + 10);
+  std::vector<std::string> gemReports;
+  for (const std::string& line : Reported(R"("event":"gem")")) {
+    if (line.find("food_truck") != line.npos) gemReports.push_back(line);
+  }
+  EXPECT_THAT(gemReports, testing::SizeIs(1)) << "the truck's gems are reported once";
   std::vector<int> expected = items;
   for (const int booster : boosters) ++expected[booster];
   EXPECT_EQ(Player().Item, expected);

@@ -57,11 +57,11 @@ void UIControl::OnOffAutoCupcake() {
 }
 
 void UIControl::ConfirmQuit() {
+  if (PlayingMission::IsAtStake() && PlayingMission::Done() > 0) return PopupStack::instance->Open(*UINhacNho);
   // Past a truck's first level, quitting is the truck's loss.
   if (game().nameEvent == kFoodTruck && FoodTruck && User().eventData.dataEventFoodTruck.levelIndex > 0) {
     return FoodTruck->QuitFromPause();
   }
-  if (PlayingMission::IsAtStake() && PlayingMission::Done() > 0) return PopupStack::instance->Open(*UINhacNho);
   lifeAtStake_->SetSprite(sprLife_.at(User().useHeartEvent));
   lifeAtStake_->node().parent()->SetActive(!Lives::Unlimited());
   PopupStack::instance->Open(*comfirmQuit);
