@@ -35,8 +35,10 @@ class MapEventTest : public GameTest {
   void Calm() {
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
     Player().rateInGame = true;
+    // A finished free-gem ladder keeps its popup closed, and a daily reset that is still to come leaves it so.
     Player().countAdsGem = 99;
     Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
+    Player().timeLogin = TimeStringIn(std::chrono::hours(24));
     RemoteConfigController::instance->percent_show_freegem = 100;
   }
   void GoToMap() {

@@ -30,10 +30,8 @@ class DailyBonusTest : public GameTest {
 };
 
 TEST_F(DailyBonusTest, SevenDaysOfClaimsPayTheCycleAndTheCustomerOnce) {
-  // The week's food truck and food court have been seen, and open nothing before the bonus.
-  Launch({.progress = "0:20", .save = R"({"publicData": {"buy_startpack": 1}, "eventData": {
-                      "dataEventFoodTruck": {"showPopup": true, "timeStart": "03/07/2031 00:00:01", "timeEnd": "03/10/2031 00:00:01"},
-                      "dataEventFoodCourt": {"showPopup": true, "timeStart": "03/10/2031 00:00:01", "timeEnd": "03/12/2031 00:00:01"}}})"});
+  // Below level 15, so that no weekly event's popup comes first on a new day.
+  Launch({.progress = "0:13", .save = R"({"publicData": {"buy_startpack": 1}})"});
   platform::Ads().SetOutcome(platform::AdOutcome::Reward);
   const std::vector<std::vector<int>> paid = {{200, 0, 0, 0, 0}, {0, 10, 0, 0, 0}, {250, 0, 0, 0, 0}, {0, 0, 2, 0, 0},
                                               {0, 0, 0, 2, 0},   {0, 0, 0, 0, 2},  {0, 0, 0, 0, 0}};
@@ -68,10 +66,7 @@ TEST_F(DailyBonusTest, SevenDaysOfClaimsPayTheCycleAndTheCustomerOnce) {
 }
 
 TEST_F(DailyBonusTest, WithoutAnAdTheBonusWaitsForItsButtonAndAFailedDoubleGivesTheButtonsBack) {
-  // The week's food truck and food court have been seen, and open nothing before the bonus.
-  Launch({.progress = "0:20", .save = R"({"publicData": {"buy_startpack": 1}, "eventData": {
-                      "dataEventFoodTruck": {"showPopup": true, "timeStart": "03/07/2031 00:00:01", "timeEnd": "03/10/2031 00:00:01"},
-                      "dataEventFoodCourt": {"showPopup": true, "timeStart": "03/10/2031 00:00:01", "timeEnd": "03/12/2031 00:00:01"}}})"});
+  Launch({.progress = "0:20", .save = R"({"publicData": {"buy_startpack": 1}})"});
   platform::Ads().SetOutcome(platform::AdOutcome::None);
   EnterMap();
   EXPECT_THAT(Popups(), testing::Not(Contains("daily_bonus")));

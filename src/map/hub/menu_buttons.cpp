@@ -16,6 +16,7 @@
 #include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/sale_windows.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -84,6 +85,10 @@ constexpr MenuButton kButtons[] = {
     {.name = "btnSaleFoodTruck", .when = [] { return OnMapOf("food_truck") && !Events().dataEventFoodTruck.buySale; }},
 
     {.name = "btnSaleFoodCourt", .when = [] { return OnMapOf("food_court") && !Events().dataEventFoodCourt.buySale; }},
+
+    {.name = "shopBtn"},
+
+    {.name = "btnCupcake", .maps = OnMaps::kWorld, .when = [] { return static_cast<bool>(CupCakeControl::instance); }},
 
     {.name = "btnUpgrade",
      .maps = OnMaps::kWorld,

@@ -12,7 +12,10 @@
 #include "map/offers/offers.h"
 #include "map/world/event_progress.h"
 #include "map/world/map_controller.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
 #include "progression/customer_shop/customer_shop.h"
+#include "progression/map_shop/free_gem.h"
+#include "progression/map_shop/shop_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -25,6 +28,11 @@ void ClickThroughTo(std::string scene) {
 }
 
 void GoToCustomerShop() { Hub().OpenShopCustomer(); }
+void GoToFactory() {
+  if (CupCakeControl::instance) CupCakeControl::instance->Click();
+}
+
+void GoToShop(ShopControl::Page page) { ShopControl::instance->OpenShop(page); }
 
 void GoToLevel() { Hub().OpenNextLevel(User().levelSave.levelUnlock); }
 
@@ -48,6 +56,11 @@ constexpr MissionRoute kMissionRoutes[] = {
     {"get_combo_5", GoToLevel},
     {"earn_coins", GoToLevel},
     {"upgrade_food", GoToUpgrades},
+    {"buy_cupcake", GoToFactory},
+    {"buy", [] { GoToShop(ShopControl::kBoosters); }},
+    {"watch_video_ads", [] { FreeGem::OpenPopUpShowGem(); }},
+    {"purchase_iap", [] { GoToShop(ShopControl::kPacks); }},
+    {"earn_gem", [] { GoToShop(ShopControl::kPacks); }},
 };
 
 const MissionRoute* RouteOf(std::string_view idMission) {
