@@ -24,10 +24,9 @@ std::string DataBaseHalloween::GetNameRes() const {
 }
 
 DataBaseFoodCourt::DataBaseFoodCourt() {
-  while (true) {
-    auto levels = EventLevels("FoodCourt" + std::to_string(databasemapFoodCourt.size()));
-    if (levels.empty()) break;
-    databasemapFoodCourt.push_back({std::move(levels)});
+  // By the restaurant's number; one whose levels are still to be made has none.
+  for (int restaurant = 0; restaurant < kEventVenues; ++restaurant) {
+    databasemapFoodCourt.push_back({EventLevels("FoodCourt" + std::to_string(restaurant))});
   }
 }
 

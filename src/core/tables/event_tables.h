@@ -12,6 +12,9 @@
 
 namespace zaffrin {
 
+/// The food trucks, and the food court's restaurants, that there are to draw from.
+inline constexpr int kEventVenues = 8;
+
 /// The love event's levels, from the folder "LoveEvent".
 struct DataBaseEventLove {
   static engine::PerRun<std::optional<DataBaseEventLove>> instance;

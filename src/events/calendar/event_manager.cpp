@@ -1,6 +1,8 @@
 #include "events/calendar/event_manager.h"
 
 #include "core/save/user_data.h"
+#include "core/tables/base_data_all.h"
+#include "core/tables/event_tables.h"
 #include "core/tables/string_data.h"
 #include "platform/random.h"
 #include "services/analytics/metrics_control.h"
@@ -13,7 +15,6 @@ namespace {
 using std::chrono::days;
 
 constexpr double kSpecialCheckDelay = 2;
-constexpr int kEventVenues = 8;
 constexpr int kTrucksInRun = 5;
 constexpr int kCourtRestaurants = 3;
 constexpr int kMotherDayGifts = 5;
@@ -58,10 +59,17 @@ bool OpenWindow(Record& record, int firstDay, int endDay, Reset reset) {
   return true;
 }
 
-void DrawVenues(std::vector<int>& drawn, int count) {
-  while (std::ssize(drawn) < count) {
+/// Draws from the trucks or restaurants whose levels have been made.
+void DrawVenues(std::vector<int>& drawn, int count, std::string_view folder) {
+  const auto playable = [folder](int venue) { return Tables().Levels(fmt::format("{}{}", folder, venue)).size() > 0; };
+  const auto left = [&] {
+    return std::ranges::count_if(std::views::iota(0, kEventVenues), [&](int venue) {
+      return playable(venue) && std::ranges::find(drawn, venue) == drawn.end();
+    });
+  };
+  while (std::ssize(drawn) < count && left() > 0) {
     const int venue = platform::RandomInt(0, kEventVenues);
-    if (std::ranges::find(drawn, venue) == drawn.end()) drawn.push_back(venue);
+    if (playable(venue) && std::ranges::find(drawn, venue) == drawn.end()) drawn.push_back(venue);
   }
 }
 
@@ -199,10 +207,12 @@ bool EventManager::CheckBattlePass() {
 
 Time EventManager::BattlePassEnd() const { return ThisYear(timeEndBattlePass) + days(1); }
 
-void EventManager::RandomTruck() { DrawVenues(User().eventData.dataEventFoodTruck.listRoundTruck, kTrucksInRun); }
+void EventManager::RandomTruck() {
+  DrawVenues(User().eventData.dataEventFoodTruck.listRoundTruck, kTrucksInRun, "FoodTruck");
+}
 
 void EventManager::RandomFoodCourt() {
-  DrawVenues(User().eventData.dataEventFoodCourt.listRoundFoodCourt, kCourtRestaurants);
+  DrawVenues(User().eventData.dataEventFoodCourt.listRoundFoodCourt, kCourtRestaurants, "FoodCourt");
 }
 
 }  // namespace zaffrin

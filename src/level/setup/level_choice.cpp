@@ -8,6 +8,7 @@
 #include "core/tables/event_tables.h"
 #include "engine/scene.h"
 #include "events/calendar/event_manager.h"
+#include "events/food_truck/food_truck_table.h"
 
 namespace zaffrin {
 namespace {
@@ -30,6 +31,15 @@ LevelChoice FoodCourtLevel(const DataBaseFoodCourt& court) {
   choice.LevelFoodCourt = saved.levelIndex[court.indexSelect];
   if (Holds(court.databasemapFoodCourt, choice.RoundFoodCourt)) {
     choice.baseMap = LevelAt(court.databasemapFoodCourt[choice.RoundFoodCourt].baseMapFoodCourt, choice.LevelFoodCourt);
+  }
+  return choice;
+}
+
+LevelChoice FoodTruckLevel(const DataFoodTruckControll& trucks) {
+  const TruckRun run = TruckRun::Now();
+  LevelChoice choice{.nameEvent = kFoodTruck, .RoundFoodTruck = run.truck, .LevelFoodTruck = run.level};
+  if (const DataFoodTruck* truck = trucks.Current(); truck && !run.Won()) {
+    choice.baseMap = LevelAt(truck->baseMapFoodTruck, run.level);
   }
   return choice;
 }
@@ -62,6 +72,8 @@ LevelChoice ChooseLevel() {
   if (engine::SceneName() == kHalloweenScene) {
     return {.nameEvent = kHalloween, .baseMap = LevelAt(DataBaseHalloween().basemap, events.dataHalloween.level_index)};
   }
+  const auto& trucks = *DataFoodTruckControll::instance;
+  if (EventManager::Runs(EventState::FoodTruck) && trucks && trucks->isEvent) return FoodTruckLevel(*trucks);
   const auto& court = *DataBaseFoodCourt::instance;
   if (EventManager::Runs(EventState::FoodCourt) && court && court->isEvent) return FoodCourtLevel(*court);
   return WorldLevel(*DataPlayScenes);

@@ -5,6 +5,8 @@
 #include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
 #include "core/service_hooks.h"
+#include "events/food_truck/change_truck.h"
+#include "level/setup/level_choice.h"
 #include "level_ui/hud/ui_control.h"
 #include "level_ui/level_reports.h"
 #include "level_ui/recommended_booster.h"
@@ -56,6 +58,10 @@ void UIControl::OnOffAutoCupcake() {
 
 void UIControl::ConfirmQuit() {
   if (PlayingMission::IsAtStake() && PlayingMission::Done() > 0) return PopupStack::instance->Open(*UINhacNho);
+  // Past a truck's first level, quitting is the truck's loss.
+  if (game().nameEvent == kFoodTruck && FoodTruck && User().eventData.dataEventFoodTruck.levelIndex > 0) {
+    return FoodTruck->QuitFromPause();
+  }
   lifeAtStake_->SetSprite(sprLife_.at(User().useHeartEvent));
   lifeAtStake_->node().parent()->SetActive(!Lives::Unlimited());
   if (game().IsWorldLevel()) ShowLoseEvent();

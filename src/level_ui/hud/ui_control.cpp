@@ -8,6 +8,7 @@
 #include "core/tables/base_data_all.h"
 #include "core/text/custom_localization.h"
 #include "events/calendar/event_manager.h"
+#include "events/food_truck/change_truck.h"
 #include "level_ui/rescue/rescue_offer.h"
 #include "level_ui/results/end_game_control.h"
 #include "level_ui/results/event_end_panels.h"
@@ -88,6 +89,7 @@ ENGINE_DESCRIBE(UIControl) {
   FIELD(imgUICake2);
   FIELD(sprCake);
   FIELD(sprCat);
+  OPTIONAL(FoodTruck);
   HANDLER(Candy);
   HANDLER(CupCake);
   HANDLER(OpenPause);
@@ -236,11 +238,13 @@ EventEndPanel* UIControl::EndPanelOfEvent() const {
 void UIControl::ShowWin() {
   if (IsEnding()) return;
   blackObj->SetActive(true);
+  if (game().nameEvent == kFoodTruck && FoodTruck) return FoodTruck->Init(true);
   if (EventEndPanel* panel = EndPanelOfEvent()) return panel->Init(true);
   if (game().IsWorldLevel()) endGameControl->ShowKittyBank(game().curTarget(), game().curValueCombo());
 }
 
 void UIControl::ShowLoss(bool ruleBroken) {
+  if (game().nameEvent == kFoodTruck && FoodTruck) return FoodTruck->Init(false);
   if (EventEndPanel* panel = EndPanelOfEvent()) return panel->Init(false);
   if (game().IsWorldLevel()) endGameControl->InitLose(ruleBroken);
 }

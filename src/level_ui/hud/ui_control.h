@@ -10,6 +10,7 @@ namespace zaffrin {
 
 class BoosterCells;
 class EndGameControl;
+class ChangeTruck;
 class EventEndPanel;
 class NotiEndGame;
 
@@ -83,6 +84,7 @@ class UIControl : public LevelPart, public LevelHud, public SceneHub {
 
   engine::Ref<EndGameControl> endGameControl;
   engine::Ref<NotiEndGame> notiEndGame;
+  engine::Ref<ChangeTruck> FoodTruck;  ///< The food truck's end panel.
   engine::Ref<engine::Node> UINhacNho;
   /// Keeps taps from the level from the moment that it is won or lost.
   engine::Ref<engine::Node> blackObj;

@@ -1,6 +1,8 @@
 #include "map/hub/entry_choice.h"
 
 #include "core/save/user_data.h"
+#include "events/food_truck/event_food_court.h"
+#include "events/food_truck/event_food_truck.h"
 #include "events/weekly/weekly_popups.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
@@ -91,6 +93,8 @@ bool Draw() {
 constexpr Step kOrder[] = {
     Tournament::OpenForEndReward,           // the reward for a place
     Tournament::OpenNotice,                 // once for each tournament
+    EventFoodCourt::OpenOnEntry,            // the food court, first seen or with a gift due
+    EventFoodTruck::OpenOnEntry,            // the food truck, first seen, lost or with its reward due
     CupcakeReminder,                        // the factory, when its reminder was followed
     MapHint,                                // a lesson that is due
     FirstOpenItem::PointAtGift,             // a booster gift that can be collected

@@ -2,6 +2,7 @@
 
 #include "core/scenes/data_play_scenes.h"
 #include "core/tables/event_tables.h"
+#include "events/food_truck/food_truck_table.h"
 #include "services/analytics/metrics_control.h"
 
 namespace zaffrin::EventVisit {
@@ -26,6 +27,7 @@ constexpr std::pair<std::string_view, std::optional<Figures> (*)()> kEvents[] = 
     {"love_event", FiguresOf<DataBaseEventLove, &DataBaseEventLove::timeEventLove>},
     {"halloween", FiguresOf<DataBaseHalloween, &DataBaseHalloween::timeEvent>},
     {"food_court", FiguresOf<DataBaseFoodCourt, &DataBaseFoodCourt::timeFoodCourt>},
+    {"food_truck", FiguresOf<DataFoodTruckControll, &DataFoodTruckControll::timeFoodTruck>},
 };
 
 std::optional<Figures> OpenEvent() {

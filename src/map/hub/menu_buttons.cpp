@@ -4,6 +4,8 @@
 #include "core/scenes/data_play_scenes.h"
 #include "core/tables/world_tables.h"
 #include "events/calendar/event_manager.h"
+#include "events/food_truck/event_food_court.h"
+#include "events/food_truck/event_food_truck.h"
 #include "map/hub/menu.h"
 #include "map/hub/select_level_control.h"
 #include "map/offers/ad_rewards.h"
@@ -75,6 +77,10 @@ constexpr MenuButton kButtons[] = {
     {.name = "btnLeaderBoard", .maps = OnMaps::kWorld, .when = BoardsAreOn},
 
     {.name = "btnTournament", .level = kFirstTournamentLevel, .maps = OnMaps::kWorld, .when = BoardsAreOn},
+
+    {.name = "btnFoodTruck", .when = EventFoodTruck::ShowsButton, .caption = EventFoodTruck::ButtonCountdown},
+
+    {.name = "btnFoodCourt", .when = EventFoodCourt::ShowsButton, .caption = EventFoodCourt::ButtonCountdown},
 
     {.name = "btnSaleFoodTruck", .when = [] { return OnMapOf("food_truck") && !Events().dataEventFoodTruck.buySale; }},
 

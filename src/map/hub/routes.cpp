@@ -5,9 +5,12 @@
 #include "core/scenes/data_play_scenes.h"
 #include "core/scenes/loading_control.h"
 #include "core/tables/world_tables.h"
+#include "events/food_truck/event_food_court.h"
+#include "events/food_truck/event_food_truck.h"
 #include "map/hub/event_visit.h"
 #include "map/hub/select_level_control.h"
 #include "map/offers/offers.h"
+#include "map/world/event_progress.h"
 #include "map/world/map_controller.h"
 #include "progression/cupcake_factory/cup_cake_control.h"
 #include "progression/customer_shop/customer_shop.h"
@@ -99,9 +102,14 @@ void SelectLevelControl::ClickWorldMap() { LoadingControl::instance->Loading("Se
 
 void SelectLevelControl::PlayNewEvent() { ClickThroughTo("selectmapLoveEvent"); }
 
-void SelectLevelControl::ClickBtnFoodTruck() { ClickThroughTo("selectmapFoodTruck"); }
+// On the event's own map, its button shows the event's popup.
+void SelectLevelControl::ClickBtnFoodTruck() {
+  nameEvent == kFoodTruckMap ? EventFoodTruck::Open() : ClickThroughTo("selectmapFoodTruck");
+}
 
-void SelectLevelControl::ClickbtnFoodCourt() { ClickThroughTo("selectmapFoodCourt"); }
+void SelectLevelControl::ClickbtnFoodCourt() {
+  nameEvent == kFoodCourtMap ? EventFoodCourt::Open() : ClickThroughTo("selectmapFoodCourt");
+}
 
 void SelectLevelControl::BackCity() {
   const auto leave = [] {

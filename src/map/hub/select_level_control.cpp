@@ -8,8 +8,10 @@
 #include "core/scenes/data_play_scenes.h"
 #include "core/scenes/loading_control.h"
 #include "core/tables/base_data_all.h"
+#include "core/tables/event_tables.h"
 #include "core/tutorial/tutorial_control.h"
 #include "events/calendar/event_manager.h"
+#include "events/food_truck/food_truck_table.h"
 #include "map/hub/counters.h"
 #include "map/hub/entry_choice.h"
 #include "map/hub/event_visit.h"
@@ -73,6 +75,8 @@ void SelectLevelControl::OnCreate() {
   BaseDataAll::instance->screenUpgradeID = "select_level";
   BaseDataAll::instance->recommendlevelUpgrade = "false";
   PopupStack::instance->WhenEmpty(Guard([this] { BackWithNothingOpen(); }));
+  DataFoodTruckControll::instance->emplace();
+  DataBaseFoodCourt::instance->emplace();
 }
 
 void SelectLevelControl::OnStart() {

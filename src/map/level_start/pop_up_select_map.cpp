@@ -7,6 +7,8 @@
 #include "core/tables/base_data_all.h"
 #include "core/tables/event_tables.h"
 #include "core/text/custom_localization.h"
+#include "events/food_truck/change_truck.h"
+#include "events/food_truck/food_truck_table.h"
 #include "events/weekly/event_gameplay_manager.h"
 #include "events/weekly/weekly_icons.h"
 #include "map/gates/stage_progress.h"
@@ -58,6 +60,7 @@ void CountEventPlay(std::string_view nameEvent) {
   if (nameEvent == kLoveMap) CountPlayIn<DataBaseEventLove>();
   if (nameEvent == kHalloweenMap) CountPlayIn<DataBaseHalloween>();
   if (nameEvent == kFoodCourtMap) CountPlayIn<DataBaseFoodCourt>();
+  if (nameEvent == kFoodTruckMap) CountPlayIn<DataFoodTruckControll>();
 }
 
 std::string MemberName(auto member) { return std::string(EnumNames(member).at(static_cast<int>(member))); }
@@ -172,6 +175,7 @@ void PopUpSelectMap::LayOutEventLevel() {
   for (ChangeSpriteFood* picture : eventArt_->GetAllInChildren<ChangeSpriteFood>()) {
     picture->ChangeSprite(progress.round);
   }
+  for (ChangeTruck* track : eventArt_->GetAllInChildren<ChangeTruck>()) track->Change();
   if (auto& court = *DataBaseFoodCourt::instance; court && nameEventMap == kFoodCourtMap) {
     court->indexSelect = courtRestaurant_;
   }
@@ -226,6 +230,8 @@ void PopUpSelectMap::Play() {
 }
 
 void PopUpSelectMap::PlayEvent() {
+  // A truck whose levels are all won waits for its Claim, and an event that has ended has no level to give.
+  if (nameEventMap == kFoodTruckMap && !TruckRun::Now().CanPlay()) return;
   if (!BeginPlay()) return;
   const std::string scene = EventProgress::Of(nameEventMap, courtRestaurant_).Scene();
   CountEventPlay(nameEventMap);

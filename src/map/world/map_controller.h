@@ -41,6 +41,8 @@ class MapController : public engine::Component {
   void FindLevels(std::vector<int> levels);
   /// Gives a hint that had to wait for the level-start popup to close.
   void CloseStartOpenPopup();
+  /// Redraws an event's map from the save.
+  void LoadEvent();
 
   std::string nameEvent;  ///< As the scene's hub has it.
   int nextLevel = 0;      ///< The level that the marker points at, or `UserData::kNoLevel`.
@@ -58,7 +60,6 @@ class MapController : public engine::Component {
   void OnStart() override;
 
   void LoadDataWorld(int indexW);
-  void LoadEvent();
   /// Marks `count` of an event's nodes from `first` on, where the player has reached the `current`th of them.
   void ShowEventRow(int first, int count, int current);
   void MarkNode(const ItemSelectLevel* level);

@@ -7,6 +7,8 @@
 
 namespace zaffrin {
 
+inline constexpr int kNoMapEvents = 1000;
+
 /// Plays the juice levels of tests/assets on a day of the weekly events.
 class WeeklyTest : public ShiftTest {
  protected:
@@ -31,6 +33,8 @@ class WeeklyTest : public ShiftTest {
     Player().countAdsGem = 99;
     Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
     RemoteConfigController::instance->percent_show_freegem = 100;
+    // The food truck's and the food court's popups come first on their days; these players are not up to them.
+    RemoteConfigController::instance->level_open_event_plaing = kNoMapEvents;
     Tap("DataLevelControl::Play");
     WaitForScene("selectmap0");
     Wait(1.5);

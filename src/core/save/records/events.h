@@ -46,9 +46,10 @@ struct DataEventFoodCourt {
   bool getReward2 = false;
   std::string timeStart;
   std::string timeEnd;
+  bool getReward3 = false;  ///< The last gift, at 15, is paid once.
 
   SAVED_FIELDS(levelIndex, listRoundFoodCourt, countFoodCourt, buySale, showPopup, showintro, getReward1, getReward2,
-               timeStart, timeEnd)
+               timeStart, timeEnd, getReward3)
 };
 
 /// The playing event: a chain of missions, each a level to win. -1 is no mission.
