@@ -4,6 +4,7 @@
 #include "core/lives/lives.h"
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
+#include "core/tables/base_data_all.h"
 #include "events/calendar/event_manager.h"
 #include "events/food_truck/event_food_court.h"
 #include "events/food_truck/event_food_truck.h"
@@ -67,7 +68,7 @@ TEST_F(MapEventTest, FiveWonLevelsPayTheTruckOnceAndBringTheNextOne) {
   EXPECT_THAT(Popups(), ElementsAre("food_truck"));
   const std::vector<int> run = Truck().listRoundTruck;
   ASSERT_EQ(std::set(run.begin(), run.end()).size(), 5u);
-  for (const int truck : run) EXPECT_TRUE(truck != 4 && truck != 5) << "truck " << truck << " has no levels yet";
+  for (const int truck : run) EXPECT_FALSE(Tables().Levels(fmt::format("FoodTruck{}", truck)).size() == 0) << truck;
 
   Tap("EventFoodTruck::GotoFoodTruckScene");
   WaitForScene(kTruckMap);
@@ -210,7 +211,8 @@ TEST_F(MapEventTest, TheCourtCountsEveryWinAndPaysEachGiftOnce) {
   GoToMap();
   EXPECT_THAT(Popups(), ElementsAre("food_court"));
   const std::vector<int> drawn = Court().listRoundFoodCourt;
-  for (const int restaurant : drawn) EXPECT_THAT(restaurant, testing::AnyOf(0, 1, 4, 5));
+  for (const int restaurant : drawn)
+    EXPECT_FALSE(Tables().Levels(fmt::format("FoodCourt{}", restaurant)).size() == 0) << restaurant;
   Tap("EventFoodCourt::GotoFoodCourt");
   WaitForScene(kCourtMap);
   Wait(0.5);
