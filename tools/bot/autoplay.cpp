@@ -18,6 +18,8 @@ namespace {
 // The bot's pace, in seconds. A tap itself takes one more step.
 constexpr double kBetweenTaps = 0.4;
 constexpr double kWithinDoubleTap = 0.3;
+/// No two taps come closer than this, whatever they are for: a lesson's, a station's or the two of a double tap.
+constexpr double kLeastBetweenTaps = 0.3;
 constexpr double kBetweenGlances = 0.1;
 constexpr double kReadingTime = 0.6;
 
@@ -85,10 +87,27 @@ class Shift {
     result_.coins = counted ? result_.score * level.scaleGold + game_->curValueCombo() : result_.score;
   }
 
-  bool Make(const bot::Gesture& gesture) {
-    const auto tap = [&](const engine::Control* control) { return control->activeInScene() && driver_.Tap(*control); };
-    if (std::ranges::none_of(gesture.controls, tap)) return false;
+  /// Taps at a person's pace: waits first when the last tap was too recent. False when `target` cannot be tapped.
+  template <class Target>
+  bool Tap(const Target& target) {
+    if (!CanTap(target)) return false;
+    if (const double since = engine::RealTime() - lastTap_; since < kLeastBetweenTaps) {
+      driver_.Wait(kLeastBetweenTaps - since);
+      if (!CanTap(target)) return false;
+    }
+    if (!driver_.Tap(target)) return false;
+    const double since = engine::RealTime() - lastTap_;
+    if (result_.taps > 0 && (result_.closestTaps == 0 || since < result_.closestTaps)) result_.closestTaps = since;
+    lastTap_ = engine::RealTime();
     ++result_.taps;
+    return true;
+  }
+  bool CanTap(const engine::Control& control) const { return control.activeInScene(); }
+  bool CanTap(std::string_view handler) const { return driver_.CanTap(handler); }
+
+  bool Make(const bot::Gesture& gesture) {
+    const auto tap = [&](const engine::Control* control) { return Tap(*control); };
+    if (std::ranges::none_of(gesture.controls, tap)) return false;
     if (!gesture.twice) return true;
     driver_.Wait(kWithinDoubleTap);
     Make({gesture.controls});
@@ -97,12 +116,12 @@ class Shift {
 
   void FollowLesson() {
     driver_.Wait(kReadingTime);
-    if (driver_.Tap("TutorialControl::ClickButton")) return;
-    if (driver_.Tap("TutorialControl::DoubleClick")) {
+    if (Tap("TutorialControl::ClickButton")) return;
+    if (Tap("TutorialControl::DoubleClick")) {
       driver_.Wait(kWithinDoubleTap);
-      driver_.Tap("TutorialControl::DoubleClick");
+      Tap("TutorialControl::DoubleClick");
     } else if (engine::TimeScale() == 0) {
-      driver_.Tap("TutorialControl::ClickButtonOutSide");
+      Tap("TutorialControl::ClickButtonOutSide");
     }
   }
 
@@ -116,6 +135,7 @@ class Shift {
   Driver& driver_;
   engine::Ref<GameManager> game_;
   Playthrough result_;
+  double lastTap_ = -kLeastBetweenTaps;
 };
 
 }  // namespace

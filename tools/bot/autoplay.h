@@ -16,6 +16,8 @@ struct Playthrough {
   /// Game time.
   double seconds = 0;
   int taps = 0;
+  /// Real seconds between the two closest taps, lessons' included; 0 with fewer than two.
+  double closestTaps = 0;
   /// The least share of patience that a waiting customer was left with; 0 or less if one ran out.
   float leastPatience = 1;
   /// A dish that the bot found no way to make, even with nothing else to do.

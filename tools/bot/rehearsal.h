@@ -21,6 +21,8 @@ class Rehearsal {
   /// Nobody plays it, and nothing stops its clock.
   Playthrough Idle(const RestaurantSurvey& restaurant, const BaseMap& level, int tier, std::uint64_t seed);
 
+  Driver& driver() { return driver_; }
+
  private:
   void Prepare(const RestaurantSurvey& restaurant, const BaseMap& level, int tier);
   void Enter(const std::string& scene, std::uint64_t seed);

@@ -40,6 +40,9 @@ std::vector<LevelRun> LevelRuns(std::optional<int> only_world) {
   return runs;
 }
 
+/// The note of the least real time between two of the bot's taps, in seconds.
+constexpr std::string_view kClosestTaps = "closest_taps_s";
+
 std::string TierName(const LevelRun& run, int level, int tier) {
   return fmt::format("{}/{}-{}", run.folder, level + 1, tier + 1);
 }
@@ -63,6 +66,7 @@ int PlayTier(Report& report, Rehearsal& rehearsal, const RestaurantSurvey& resta
   report.Expect(played.won, "{}: the bot lost: {}", name, Story(played, level));
   report.Expect(!rehearsal.Idle(restaurant, level, tier, seed).won, "{}: an idle player won", name);
   ++report.figures["tiers"];
+  if (played.taps > 1) report.notes.push_back(fmt::format("{} {}", kClosestTaps, played.closestTaps));
   report.figures["minutes_played"] += played.seconds / 60;
   if (!played.won) return 0;
   const std::string group = run.tiers == 1 ? "events" : fmt::format("{}_tier{}", run.folder, tier + 1);
@@ -126,11 +130,19 @@ void CheckLevels(const CheckOptions& options, Report& report) {
   }
   report.Expect(!cases.empty(), "there is no such level");
   std::vector<std::string> notes;
+  std::optional<float> closest;
   for (const Report& found : RunCases(cases)) {
     report.Add(found);
-    notes.insert(notes.end(), found.notes.begin(), found.notes.end());
+    for (const std::string& note : found.notes) {
+      if (!note.starts_with(kClosestTaps)) {
+        notes.push_back(note);
+      } else if (float seconds = 0; engine::Parse(engine::Split(note)[1], seconds)) {
+        closest = std::min(closest.value_or(seconds), seconds);
+      }
+    }
   }
   ReportSpread(report, notes);
+  if (closest) report.figures[std::string(kClosestTaps)] = *closest;
 }
 
 const Check kLevels("levels", "The bot wins every tier, such as World1/12-3, and an idle player none", CheckLevels);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <thread>
 
 #include "core/popups/popup_stack.h"
@@ -90,7 +91,12 @@ void Driver::Quit() {
 void Driver::Step() {
   if (!game_) return;
   Skip(engine::kStepSeconds);
+  const auto began = std::chrono::steady_clock::now();
   game_->Step();
+  if (times_) {
+    if (times_->draw) game_->runtime().Draw();
+    times_->seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+  }
   if (game_->runtime().quitRequested()) Quit();
 }
 

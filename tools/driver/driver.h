@@ -97,6 +97,14 @@ class Driver {
   Screen Look() const;
   Outcome Shot(const std::filesystem::path& file);
 
+  /// How long each step takes in real time, from when `Measure` is given one until it is given null.
+  struct StepTimes {
+    /// Also build each step's draw list, and count it in.
+    bool draw = false;
+    std::vector<double> seconds;
+  };
+  void Measure(StepTimes* times) { times_ = times; }
+
  private:
   Outcome Start();
   Outcome Locate(std::string_view target, engine::Vec2& pixel) const;
@@ -106,6 +114,7 @@ class Driver {
   platform::UtcTime start_time_;
   std::unique_ptr<Game> game_;
   engine::Vec2 finger_;
+  StepTimes* times_ = nullptr;
 };
 
 /// The asset problems reported so far, as a failure.

@@ -100,6 +100,8 @@ void KitchenManager::ApplyBooster(Booster booster) {
       return on_shown([](auto& kitchen) { kitchen.ActiveBoot2(); }, kitchenFires, kitchenFireInstanceServes);
     case Booster::kAutoServing:
       on_shown([](auto& kitchen) { kitchen.ActiveBoot4(); }, kitchenFires);
+      // As in `CheckFoodOnNewSyn`: without fire kitchens, the counters are reached directly.
+      if (kitchenFires.empty()) on_shown([](auto& counter) { counter.CheckInstaCookStart(); }, spaceKitchenFireToOders);
       on_shown([](auto& kitchen) { kitchen.ActiveBoots4(); }, kitchenAutoControls, kitchenAutoMultiSpaces);
       return on_shown([](auto& oven) { oven.ActiveBoot4(); }, kitchenFireInstanceServes);
     case Booster::kCrazyCombo:

@@ -1,6 +1,7 @@
 #include "map/hub/entry_choice.h"
 
 #include "core/save/user_data.h"
+#include "events/weekly/weekly_popups.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
@@ -94,6 +95,7 @@ constexpr Step kOrder[] = {
     MapHint,                                // a lesson that is due
     FirstOpenItem::PointAtGift,             // a booster gift that can be collected
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
+    UISLMControl::ShowEventGamePlayOnce,    // the weekly event's popup, once in its window
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
     FullKeys,                               // the way to the next world
     PiggyBank::OpenFullJar,                 // once in each of the kitty bank's windows

@@ -7,6 +7,8 @@
 #include "core/tables/base_data_all.h"
 #include "core/tables/event_tables.h"
 #include "core/text/custom_localization.h"
+#include "events/weekly/event_gameplay_manager.h"
+#include "events/weekly/weekly_icons.h"
 #include "map/gates/stage_progress.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/level_start_lessons.h"
@@ -35,6 +37,9 @@ constexpr int kFirstLevelWithLineUp = 4;
 /// Until then the line-up's button to the customer shop is locked.
 constexpr int kLastLevelWithoutShop = 3;
 constexpr int kWorldsWithUpgradeReports = 2;
+/// Rovu Delight gives the crazy combo for nothing from its third piece.
+constexpr int kRovuFreeFrom = 3;
+constexpr int kRovuBooster = 2;  // the crazy combo, in booster order
 
 /// By BoosterCell.
 constexpr EventReport::BOOST_NAME kReportedBoosters[] = {
@@ -73,6 +78,9 @@ ENGINE_DESCRIBE(PopUpSelectMap) {
   FIELD(lessons_);
   FIELD(btnchange);
   FIELD(btnchangeLock);
+  OPTIONAL(objBtnSpin);
+  OPTIONAL(objBtnSugar);
+  OPTIONAL(objBtnRovu);
   HANDLER(Play);
   HANDLER(PlayEvent);
   HANDLER(Upgrade);
@@ -106,10 +114,30 @@ void PopUpSelectMap::Init(int _level, std::string nameEvent, int indexFoodCourt)
   DataPlayScenes->level = level;
   boosters_->Open({.onChoice = [](const BoosterFlags& chosen) { DataPlayScenes->listBoots = chosen; },
                    .onTooltip = Guard([this] { goals_->HideTooltip(); })});
+  ShowWeeklyIcon();
   if (!event) lessons_->Check(level);
   StopAllRoutines();
   if (const auto booster = IsSeasonMap(nameEventMap) ? SeasonBoosterAdvice(*b) : BoosterAdvice(*b)) {
     StartRoutine(ShowRecoment(*booster));
+  }
+}
+
+void PopUpSelectMap::ShowWeeklyIcon() {
+  // Each badge is made once, and shown again on later openings.
+  const auto show = [](auto& icon, const auto& original, auto... initial) {
+    if (icon) return icon->ActiveObj();
+    if (!original) return;
+    icon = original;
+    icon->Init(initial...);
+  };
+  switch (EventGameplayManager::Kind()) {
+    case kJackpotSpin: return show(iconSpinEvent, objBtnSpin, false);
+    case kSugarDeluxe: return show(iconSugarEvent, objBtnSugar, IconSugarEvent::kShow);
+    case kRovuDelight:
+      show(iconRovuEvent, objBtnRovu, IconRovuEvent::kShow);
+      if (User().eventData.dataEventGameRovuDelight.index >= kRovuFreeFrom) boosters_->ChoiseItemEvent(kRovuBooster);
+      return;
+    default: return;
   }
 }
 
@@ -230,6 +258,9 @@ void PopUpSelectMap::Close() {
   BaseDataAll::instance->recommendlevelUpgrade = "false";
   BaseDataAll::instance->screenUpgradeID = "select_level";
   MapController::instance->CloseStartOpenPopup();
+  if (iconSpinEvent) iconSpinEvent->DeActive();
+  if (iconSugarEvent) iconSugarEvent->DeActive();
+  if (iconRovuEvent) iconRovuEvent->DeActive();
 }
 
 }  // namespace zaffrin

@@ -7,6 +7,9 @@
 namespace zaffrin {
 
 class BoosterCells;
+class IconRovuEvent;
+class IconSpinEvent;
+class IconSugarEvent;
 class CustomerLineUp;
 class LevelGoals;
 class LevelStartLessons;
@@ -42,6 +45,8 @@ class PopUpSelectMap : public engine::Component {
  private:
   void OnBound() override { instance = this; }
 
+  /// The weekly event's badge, beside the popup.
+  void ShowWeeklyIcon();
   void LayOutWorldLevel();
   void LayOutEventLevel();
   void SetTitle(const std::string& words);
@@ -62,6 +67,12 @@ class PopUpSelectMap : public engine::Component {
   engine::Ref<CustomerLineUp> lineUp_;
   engine::Ref<BoosterCells> boosters_;
   engine::Ref<LevelStartLessons> lessons_;
+  engine::Ref<IconSpinEvent> objBtnSpin;
+  engine::Ref<IconSugarEvent> objBtnSugar;
+  engine::Ref<IconRovuEvent> objBtnRovu;
+  engine::Ref<IconSpinEvent> iconSpinEvent;
+  engine::Ref<IconSugarEvent> iconSugarEvent;
+  engine::Ref<IconRovuEvent> iconRovuEvent;
 
   int level = 0;
   int courtRestaurant_ = 0;

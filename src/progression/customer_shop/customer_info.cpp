@@ -102,9 +102,9 @@ void InfoCustomer::LevelUpClick() {
   const int gems = GemsForNextLevel(id);
   const int pieces = PiecesForNextLevel(id);
   // With too few gems the top-up opens, whatever the pieces.
-  if (Player().Gem < gems) return static_cast<void>(SpendGems(gems, "upgrade_customer", {}));
+  if (Player().Gem < gems) return static_cast<void>(SpendShopGems(gems, "upgrade_customer"));
   if (saved.process < pieces) return ShopCustomer::instance->OpenGetMorePiece();
-  if (!SpendGems(gems, "upgrade_customer", {})) return;
+  if (!SpendShopGems(gems, "upgrade_customer")) return;
   saved.unlocked = true;
   saved.level = level + 1;
   saved.process -= pieces;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/save/user_data.h"
+#include "progression/map_shop/free_gem.h"
+#include "services/top_up/spend_gems.h"
+#include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
 int AtCustomerLevel(const std::vector<int>& table, int level) {
@@ -27,6 +30,14 @@ float PieceFill(int id) {
   const int needed = PiecesForNextLevel(id);
   const int held = SavedCustomer(id).process;
   return held < needed ? static_cast<float>(held) / static_cast<float>(needed) : 1.f;
+}
+
+bool SpendShopGems(int price, std::string_view placement) {
+  if (Player().Gem < price && RemoteConfigController::instance->user_love_reward_ads_gem != "false") {
+    FreeGem::OpenPopUpShowGem();
+    return false;
+  }
+  return SpendGems(price, placement, {});
 }
 
 }  // namespace zaffrin

@@ -3,6 +3,8 @@
 #include "core/save/records/customers.h"
 #include "core/tables/base_data_all.h"
 
+#include <string_view>
+
 namespace zaffrin {
 
 /// A customer of the player's save, by id.
@@ -19,5 +21,9 @@ int PiecesForNextLevel(int id);
 int GemsForNextLevel(int id);
 /// How full its piece bar is, from 0 to 1.
 float PieceFill(int id);
+
+/// Takes gems for the shop, as `SpendGems` does. A player who is short is sent to the gem top-up, or to the free-gem
+/// ladder when the tuning says so; nothing is taken then.
+[[nodiscard]] bool SpendShopGems(int price, std::string_view placement);
 
 }  // namespace zaffrin

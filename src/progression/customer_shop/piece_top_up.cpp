@@ -4,9 +4,9 @@
 #include "core/popups/popup_stack.h"
 #include "core/rewards/open_box.h"
 #include "core/shell/notices.h"
+#include "progression/customer_shop/customer_levels.h"
 #include "services/ads/ads_control.h"
 #include "services/purchases/purchases.h"
-#include "services/top_up/spend_gems.h"
 
 namespace zaffrin {
 namespace {
@@ -38,7 +38,7 @@ void GetMorePiece::Open1Box() {
 void GetMorePiece::Open3Box() {
   AudioController::instance->ClickButton();
   PopupStack::instance->Close(node());
-  if (SpendGems(kGemPrice, kPieceBox, {})) OpenPieces(3, 3);
+  if (SpendShopGems(kGemPrice, kPieceBox)) OpenPieces(3, 3);
 }
 
 void GetMorePiece::Open5Box() {

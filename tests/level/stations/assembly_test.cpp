@@ -66,6 +66,14 @@ TEST_F(Assembly, HalloweenAllowsOneColourAndItsDecorations) {
   EXPECT_EQ(DishAt("tray/slot0"), "bun_egg") << "colours leave with their dish";
 }
 
+TEST_F(Assembly, AutoServingBoughtLateServesWhatWaitsOnACounterThatNoKitchenFills) {
+  Open("colours");
+  Taps({"bun"});
+  bench->orders = {"bun"};
+  SwitchOn(Booster::kAutoServing);
+  EXPECT_THAT(bench->served, ElementsAre("bun:1!"));
+}
+
 TEST_F(Assembly, PlatesAreFilledByEveryKindOfSource) {
   Open("plates");
   EXPECT_FALSE(IsShown("plate1"));

@@ -173,6 +173,16 @@ TEST_F(FireKitchen, AMustCleanKitchenFillsTheChosenGroupAndThenNeedsScrubbing) {
   EXPECT_EQ(StateAt("iron/slot0"), FoodState::cook);
 }
 
+TEST_F(FireKitchen, AChosenFoodGoesOnlyToItsOwnCountersAlsoSlotBySlot) {
+  Open("iron_slot", {{"tray", 2}});
+  Taps({"egg"});
+  Wait(1.1);
+  Taps({"iron/slot0"});
+  EXPECT_EQ(DishAt("eggs0/slot0"), "egg");
+  EXPECT_EQ(DishAt("eggs1/slot0"), "") << "one dish, to the first counter that takes it";
+  EXPECT_EQ(DishAt("hams0/slot0"), "");
+}
+
 TEST_F(FireKitchen, AReplayPotFillsDishesOnlyWhileItHolds) {
   Open("pot", {{"tray", 1}});
   Taps({"bun", "tray/slot0"});
@@ -206,6 +216,18 @@ TEST_F(FireKitchen, ASecondFoodWaitsForItsBaseAlsoAfterABurn) {
   Taps({"egg", "bun"});
   Wait(2.1);
   Taps({"pan/slot0"});
+  EXPECT_EQ(DishAt("tray/slot0"), "bun_patty_egg");
+}
+
+TEST_F(FireKitchen, AOneTapKitchenLeavesAPreparedBaseForItsSecondFood) {
+  Open("crepe_one_tap");
+  Taps({"pan/slot0"});
+  Wait(1.1);
+  Taps({"pan/slot0"});
+  EXPECT_EQ(StateAt("pan/slot0"), FoodState::wait) << "the base is not cooked afresh";
+  Taps({"egg"});
+  Wait(2.1);
+  Taps({"bun", "pan/slot0"});
   EXPECT_EQ(DishAt("tray/slot0"), "bun_patty_egg");
 }
 

@@ -11,6 +11,8 @@
 #include "map/world/map_test.h"
 #include "platform/ads.h"
 
+#include "services/tuning/remote_config_controller.h"
+
 namespace zaffrin {
 namespace {
 
@@ -197,18 +199,22 @@ TEST_F(CustomerShopTest, ALevelUpAsksForWhatIsMissingFirstTheGems) {
     int gems;
     std::string opens;
     int level;
+    std::string shortOfGems = "false";
   };
   const Case cases[] = {
       {.pieces = 0, .gems = 500, .opens = "piece_top_up", .level = 1},
       {.pieces = 0, .gems = 9, .opens = "gem_top_up", .level = 1},
       {.pieces = 10, .gems = 9, .opens = "gem_top_up", .level = 1},
-      {.pieces = 10, .gems = 10, .opens = "customer_info", .level = 2},
+      {.pieces = 10, .gems = 9, .opens = "free_gem", .level = 1, .shortOfGems = "true"},
+      {.pieces = 10, .gems = 10, .opens = "customer_info", .level = 2, .shortOfGems = "true"},
   };
   Begin();
   Open();
+  Player().countAdsGem = 0;
   for (const Case& c : cases) {
     Saved(8) = {.id = 8, .unlocked = true, .process = c.pieces, .selected = true, .level = 1};
     Player().Gem = c.gems;
+    RemoteConfigController::instance->user_love_reward_ads_gem = c.shortOfGems;
     Tap("card8/info");
     Tap(kLevelUp);
     Wait(0.5);

@@ -79,6 +79,9 @@ void KitchenFireControl::ClickMe(int index) {
     slot->ClickMe();
   } else if (AddOnAllSpace && cookType != CookType::CookSecond) {
     if (FillCounters()) slot->ClickMe();
+  } else if (HasFoodChoices()) {
+    // A chosen food goes only to its own group, which would otherwise serve its base food in its place.
+    if (OfferToGroup(slot->indexFoodAddOn, /*toAll=*/false)) slot->ClickMe();
   } else if (FirstShown(spaceKitchens, [&](auto& counter) { return Offer(counter, FoodOf(*slot)); })) {
     slot->ClickMe();
   }
@@ -90,7 +93,7 @@ void KitchenFireControl::ClickReplay(SlotKitchenFire& tapped) {
     // The pot stays as it is, so every tap fills more dishes until the hold ends.
     if (!spaceMultAddOnToCustomer.empty() ? GiveToPlates(/*toAll=*/false)
         : AddOnAllSpace ? FillCounters()
-                                          : OfferToGroup(tapped.indexFoodAddOn)) {
+                                          : OfferToGroup(tapped.indexFoodAddOn, /*toAll=*/true)) {
       engine::PlaySound(clickCook);
     }
   } else if (state != FoodState::cook) {
@@ -107,7 +110,7 @@ void KitchenFireControl::ClickTogether(SlotKitchenFire& tapped) {
   if (AddOnAllSpace && cookType != CookType::CookSecond) {
     if (FillCounters()) tapped.ClickMe();
   } else if (cookType == CookType::MustClean) {
-    if (OfferToGroup(tapped.indexFoodAddOn)) ClickEverySlot();
+    if (OfferToGroup(tapped.indexFoodAddOn, /*toAll=*/true)) ClickEverySlot();
   } else if (TryAllShown(spaceKitchens, [&](auto& counter) { return Offer(counter, FoodOf(first)); })) {
     ClickEverySlot();
   }
@@ -119,7 +122,12 @@ void KitchenFireControl::ClickEverySlot() {
 
 void KitchenFireControl::AddOnFood() {
   for (int i = 0; i < countSlots; ++i) {
-    slots[i]->IsIdle() ? slots[i]->AddFood() : ClickMe(0);
+    // A prepared base waits for its second food, as with the ingredient button.
+    if (!slots[i]->IsIdle()) {
+      ClickMe(0);
+    } else if (!doneFood1) {
+      slots[i]->AddFood();
+    }
   }
 }
 
@@ -134,12 +142,12 @@ bool KitchenFireControl::Offer(SpaceKitchenFireToOder& counter, const std::strin
   return counter.AddOn(equipment().Kitchen(baseKitchen).idAddon, food);
 }
 
-bool KitchenFireControl::OfferToGroup(int choice) {
+bool KitchenFireControl::OfferToGroup(int choice, bool toAll) {
   const std::string& food = choice < std::ssize(secondBaseFood) ? secondBaseFood[choice] : baseFood;
   bool taken = false;
-  for (int i = 0; i < kCountersPerChoice; ++i) {
+  for (int i = 0; i < kCountersPerChoice && (toAll || !taken); ++i) {
     SpaceKitchenFireToOder* counter = At(spaceKitchens, i + kCountersPerChoice * choice);
-    if (counter && spaceKitchens[i]->activeSelf()) taken |= Offer(*counter, food);
+    if (counter && counter->activeSelf()) taken |= Offer(*counter, food);
   }
   return taken;
 }

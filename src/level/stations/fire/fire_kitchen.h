@@ -72,7 +72,9 @@ class KitchenFireControl : public CookingKitchen {
 
   // Each tells whether the food was taken.
   bool Offer(SpaceKitchenFireToOder& counter, const std::string& food);
-  bool OfferToGroup(int choice);
+  /// Offers food choice `choice` to its group of counters: to each, or until one takes it.
+  bool OfferToGroup(int choice, bool toAll);
+  bool HasFoodChoices() const { return cookType == CookType::MustClean && !secondBaseFood.empty(); }
   bool GiveToPlates(bool toAll);
   bool FillCounters();
   /// What a slot passes on: with a second food both, otherwise the kitchen's own.
