@@ -15,6 +15,7 @@
 #include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
 #include "progression/cupcake_factory/cup_cake_control.h"
+#include "progression/cupcake_factory/cupcake_upgrade.h"
 #include "progression/map_shop/first_open_item.h"
 #include "progression/map_shop/free_gem.h"
 #include "services/analytics/metrics_control.h"
@@ -106,6 +107,7 @@ constexpr Step kOrder[] = {
     BigSale,                                // once, for a player who has never bought anything
     OpeningOffer,                           // once in each run
     BattlePass::OpenForLevelUp,             // a level of the pass completed
+    CupcakeUpgrade::OpenByItself,           // now and then, a factory that is ready
     Draw,                                   // free gems, the next level or an offer
 };
 

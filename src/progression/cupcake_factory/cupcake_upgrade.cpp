@@ -9,6 +9,7 @@
 #include "core/service_hooks.h"
 #include "core/text/custom_localization.h"
 #include "map/world/map_controller.h"
+#include "platform/random.h"
 #include "progression/cupcake_factory/cup_cake_control.h"
 #include "progression/cupcake_factory/cupcake_open.h"
 #include "progression/cupcake_factory/factory_rules.h"
@@ -22,6 +23,10 @@ namespace {
 
 using CUPCAKE = MetricsControl::CUPCAKE_HOUSE;
 constexpr char kGemPlacement[] = "cupcake";
+/// The map offers the factory by itself from this `levelMax` on, two times in five.
+constexpr int kOfferedFromLevel = 25;
+constexpr int kOfferedDraws = 5;
+constexpr int kOfferedOf = 2;
 
 bool PayEarlyCollect() {
   return SpendGems(kEarlyCollectGems, kGemPlacement, MetricsControl::GEM::TARGET::_upgrade_cupcake);
@@ -69,6 +74,15 @@ void CupcakeUpgrade::OpenPopUp() {
   ChangeBtnCollect();
   ShowStock();
   txttimeColect->node().SetActive(!CupcakeReady());
+}
+
+bool CupcakeUpgrade::OpenByItself() {
+  const CupCakeControl* building = CupCakeControl::instance.get();
+  if (!instance || !building || building->Locked()) return false;
+  if (Player().levelMax < kOfferedFromLevel || !CupcakeReady()) return false;
+  if (platform::RandomInt(0, 100) % kOfferedDraws >= kOfferedOf) return false;
+  instance->OpenPopUp();
+  return true;
 }
 
 void CupcakeUpgrade::ClosePopUp() { PopupStack::instance->Close(node()); }

@@ -16,6 +16,8 @@ class CupcakeUpgrade : public engine::Component {
   static inline engine::Ref<CupcakeUpgrade> instance;
 
   void OpenPopUp();
+  /// The map's entry popup, now and then, for a player far enough on whose factory is ready; true when it opens.
+  static bool OpenByItself();
   /// Free when the wait is over, else for gems.
   void Collect();
   void BuyUpgrade();

@@ -155,6 +155,36 @@ TEST_F(CupcakeFactoryTest, LockedUntilTheFirstMapsKeysAndThenFoundByItsLesson) {
   EXPECT_EQ(Stock(), 5);
 }
 
+TEST_F(CupcakeFactoryTest, TheMapOffersAReadyFactoryNowAndThenFromLevelTwentyFive) {
+  // The factory is open from 23 keys, so both players below have it; the first has reached level 24 only.
+  const struct {
+    std::string progress;
+    std::string save;
+    bool offered;
+  } cases[] = {
+      {"0:23", "{}", false},
+      {"0:24", "{}", true},
+      {"0:24", R"({"publicData": {"timecupcake": "03/04/2031 16:00:00"}})", false},
+  };
+  for (const auto& [progress, save, offered] : cases) {
+    int opened = 0;
+    constexpr int kSeeds = 10;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+      // The once-a-run offer is left out, so that the factory's turn comes at the first arrival.
+      Launch({.seed = seed, .progress = progress, .save = save, .store = {{"percent_show_freegem", "70"}}});
+      GoToMap();
+      opened += TopPopup() == "cupcake_upgrade";
+    }
+    SCOPED_TRACE(progress + " " + save);
+    if (offered) {
+      EXPECT_GT(opened, 0);
+      EXPECT_LT(opened, kSeeds);
+    } else {
+      EXPECT_EQ(opened, 0);
+    }
+  }
+}
+
 TEST_F(CupcakeFactoryTest, TheMissionAndTheReminderLeadToTheFactory) {
   Arrive({.progress = "0:30"});
   Hub().GoMission("buy_cupcake");
