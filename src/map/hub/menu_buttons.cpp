@@ -86,9 +86,19 @@ constexpr MenuButton kButtons[] = {
 
     {.name = "btnSaleFoodCourt", .when = [] { return OnMapOf("food_court") && !Events().dataEventFoodCourt.buySale; }},
 
-    {.name = "shopBtn"},
+    {.name = "shopBtn",
+     .level = 3,
+     .dress =
+         [](engine::Node& button) {
+           button.Find("double")->SetActive(EventManager::instance && EventManager::instance->CheckX2Gem());
+         }},
 
-    {.name = "btnCupcake", .maps = OnMaps::kWorld, .when = [] { return static_cast<bool>(CupCakeControl::instance); }},
+    {.name = "showAdsGembtn", .level = 3},
+
+    {.name = "btnCupcake",
+     .level = 23,
+     .maps = OnMaps::kWorld,
+     .when = [] { return static_cast<bool>(CupCakeControl::instance); }},
 
     {.name = "btnUpgrade",
      .maps = OnMaps::kWorld,

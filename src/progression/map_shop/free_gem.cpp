@@ -32,6 +32,7 @@ ENGINE_DESCRIBE(FreeGem) {
   FIELD(amounts);
   FIELD(btnFreeGem);
   HANDLER(ShowAdsGem7);
+  HANDLER(ClickButton);
 }
 
 void FreeGem::OpenPopUpShowGem(bool automatic) {
@@ -40,6 +41,11 @@ void FreeGem::OpenPopUpShowGem(bool automatic) {
 
 void FreeGem::OpenPopUpShowGemShop() {
   if (instance) instance->Open(false);
+}
+
+void FreeGem::ClickButton() {
+  AudioController::instance->ClickButton();
+  OpenPopUpShowGem();
 }
 
 void FreeGem::Open(bool automatic) {

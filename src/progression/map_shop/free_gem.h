@@ -17,6 +17,8 @@ class FreeGem : public engine::Component {
   static void OpenPopUpShowGem(bool automatic = false);
   /// Opens it whatever the ladder says, from the shop.
   static void OpenPopUpShowGemShop();
+  /// The map's free-gem button.
+  void ClickButton();
 
   /// Marks the steps before `maxfreegem` as taken and highlights the next.
   void swapbtn(int maxfreegem);

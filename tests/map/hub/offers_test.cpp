@@ -59,8 +59,11 @@ TEST_F(MapOfferTest, ACoinPackCostsItsGemsOrLeadsToTheTopUp) {
 }
 
 TEST_F(MapOfferTest, OnlyADoubledGemPackUsesUpTheDoubleDay) {
+  // The calendar keeps a window that it has set this month.
   DataX2Gem& day = User().eventData.dataX2Gem;
-  day = {.startTime = TimeStringIn(std::chrono::hours(1)), .endTime = TimeStringIn(std::chrono::hours(24))};
+  day = {.monthBuyGem = static_cast<int>(static_cast<unsigned>(DateOf(Now()).month())),
+         .startTime = TimeStringIn(std::chrono::hours(1)),
+         .endTime = TimeStringIn(std::chrono::hours(24))};
   Hub().offers->Buy("gem_pack0");
   driver.Skip(7200);
   Hub().offers->Buy("bundle0");

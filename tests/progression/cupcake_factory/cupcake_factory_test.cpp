@@ -135,7 +135,8 @@ TEST_F(CupcakeFactoryTest, SavedFiguresAreReadInRange) {
 }
 
 TEST_F(CupcakeFactoryTest, LockedUntilTheFirstMapsKeysAndThenFoundByItsLesson) {
-  Arrive({.progress = "0:12"});
+  // Level 23 is reached with one key short of the factory's 23.
+  Arrive({.progress = "0:22"});
   EXPECT_EQ(ButtonText(), "Cupcakes");
   EXPECT_FALSE(IsShown("btnCupcake/stock"));
   Tap("CupcakeUpgrade::ClickButton");

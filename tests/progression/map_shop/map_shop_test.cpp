@@ -193,6 +193,30 @@ TEST_F(MapShopTest, GemPacksPayDoubleUntilADoubledOneIsBought) {
   EXPECT_FALSE(IsShown("map_shop/panel/content/pages/gems/double_day"));
 }
 
+TEST_F(MapShopTest, TheMapShowsTheShopButtonsFromTheirLevelsAndMarksADoubleGemDay) {
+  const struct {
+    std::string progress;  // levelMax is one more than the levels won
+    bool shops, factory;
+  } cases[] = {{"0:1", false, false}, {"0:2", true, false}, {"0:21", true, false}, {"0:22", true, true}};
+  for (const auto& [progress, shops, factory] : cases) {
+    SCOPED_TRACE(progress);
+    Arrive({.progress = progress});
+    EXPECT_EQ(IsShown("shopBtn"), shops);
+    EXPECT_EQ(IsShown("showAdsGembtn"), shops);
+    EXPECT_EQ(IsShown("btnCupcake"), factory);
+  }
+  Tap("showAdsGembtn");
+  EXPECT_EQ(TopPopup(), "free_gem");
+  EXPECT_FALSE(IsShown("shopBtn/double"));
+
+  Arrive({.progress = "0:12", .save = R"({"eventData": {"dataX2Gem": {"monthBuyGem": 3,
+      "startTime": "03/04/2031 00:00:00", "endTime": "03/05/2031 00:00:00"}}})"});
+  EXPECT_TRUE(IsShown("shopBtn/double"));
+  OpenPage(ShopControl::kGems);
+  Tap("ShopControl::BuyPack(gem_pack0)");
+  EXPECT_FALSE(IsShown("shopBtn/double"));
+}
+
 TEST_F(MapShopTest, ABundleClosesTheShopAndRemovingAdsTakesItsButtonAway) {
   Open(ShopControl::kPacks, R"({"publicData": {"Gem": 0}})");
   Tap("ShopControl::BuyPack(bundle0)");
