@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <ranges>
+#include <span>
+
 #include "core/popups/popup_stack.h"
 #include "core/scenes/loading_control.h"
 #include "core/tutorial/tutorial_control.h"
@@ -22,9 +26,14 @@ constexpr std::string_view kWaysOut[] = {
     "UIControl::WorldMapBt",  "UIControl::ConfirmQuit",       "EndGameControl::SLM",
 };
 
+/// The customer shop and its notices keep off the back stack, so their own buttons lead out.
+constexpr std::string_view kShopWaysOut[] = {"ShopCustomer::ClosepopupTut", "ShopCustomer::ClosePopupUnlockEvent",
+                                             "ShopCustomer::ClosePopupChange", "ShopCustomer::CloseShop"};
+
 bool MakeWayOut(Driver& driver) {
   const Screen screen = driver.Look();
-  for (std::string_view handler : kWaysOut) {
+  const std::array<std::span<const std::string_view>, 2> lists{kWaysOut, kShopWaysOut};
+  for (std::string_view handler : lists | std::views::join) {
     const auto target = std::ranges::find(screen.targets, handler, &Screen::Target::handler);
     if (target == screen.targets.end()) continue;
     driver.TapAt(target->at);
