@@ -93,7 +93,14 @@ constexpr MenuButton kButtons[] = {
            button.Find("double")->SetActive(EventManager::instance && EventManager::instance->CheckX2Gem());
          }},
 
-    {.name = "showAdsGembtn", .level = 3},
+    {.name = "showAdsGembtn",
+     .level = 3,
+     .dress =
+         [](engine::Node& button) {
+           const bool old = Tuning().test_icon_free_gem == "old";
+           button.Find("icon")->SetActive(old);
+           button.Find("icon_new")->SetActive(!old);
+         }},
 
     {.name = "btnCupcake",
      .level = 23,

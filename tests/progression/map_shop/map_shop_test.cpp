@@ -205,9 +205,15 @@ TEST_F(MapShopTest, TheMapShowsTheShopButtonsFromTheirLevelsAndMarksADoubleGemDa
     EXPECT_EQ(IsShown("showAdsGembtn"), shops);
     EXPECT_EQ(IsShown("btnCupcake"), factory);
   }
+  EXPECT_TRUE(IsShown("showAdsGembtn/icon"));
   Tap("showAdsGembtn");
   EXPECT_EQ(TopPopup(), "free_gem");
   EXPECT_FALSE(IsShown("shopBtn/double"));
+
+  // Tuning may try the other icon.
+  Arrive({.progress = "0:2", .store = {{"test_icon_free_gem", "new"}}});
+  EXPECT_FALSE(IsShown("showAdsGembtn/icon"));
+  EXPECT_TRUE(IsShown("showAdsGembtn/icon_new"));
 
   Arrive({.progress = "0:12", .save = R"({"eventData": {"dataX2Gem": {"monthBuyGem": 3,
       "startTime": "03/04/2031 00:00:00", "endTime": "03/05/2031 00:00:00"}}})"});
