@@ -21,12 +21,22 @@ namespace {
 
 /// The value of `show_slot_machine_ads_item` that leaves the ad item out.
 constexpr int kSlotMachineOnly = 1;
+/// The value of `show_slot_machine_ads_item` that leaves the slot machine out.
+constexpr int kNoSlotMachine = 2;
 
 const TuningValues& Tuning() { return *RemoteConfigController::instance; }
 EventData& Events() { return User().eventData; }
 bool OnMapOf(std::string_view event) { return DataPlayScenes->nameEvent == event; }
 
 constexpr MenuButton kButtons[] = {
+    {.name = "btn777",
+     .level = 10,
+     .when =
+         [] {
+           return Tuning().show_slot_machine_ads_item != kNoSlotMachine && !OnMapOf("halloween") &&
+                  !OnMapOf("food_truck") && !OnMapOf("food_court");
+         }},
+
     {.name = "showAdsItembtn",
      .level = 10,
      .when = [] { return Tuning().show_slot_machine_ads_item != kSlotMachineOnly; },
