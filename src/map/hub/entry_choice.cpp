@@ -1,6 +1,8 @@
 #include "map/hub/entry_choice.h"
 
 #include "core/save/user_data.h"
+#include "events/playing_event/event_playing.h"
+#include "events/playing_event/mother_day.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
@@ -78,6 +80,8 @@ constexpr Step kOrder[] = {
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
     FullKeys,                               // the way to the next world
+    EventMotherDay::OpenByItself,           // once, when Mother's Day comes
+    EventPlaying::OpenByItself,             // once a window, and whenever a gift is ready
     PiggyBank::OpenFullJar,                 // once in each of the kitty bank's windows
     BigSale,                                // once, for a player who has never bought anything
     OpeningOffer,                           // once in each run

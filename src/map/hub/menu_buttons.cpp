@@ -4,6 +4,9 @@
 #include "core/scenes/data_play_scenes.h"
 #include "core/tables/world_tables.h"
 #include "events/calendar/event_manager.h"
+#include "events/playing_event/event_playing.h"
+#include "events/playing_event/halloween.h"
+#include "events/playing_event/mother_day.h"
 #include "map/hub/menu.h"
 #include "map/hub/select_level_control.h"
 #include "map/offers/ad_rewards.h"
@@ -67,6 +70,19 @@ constexpr MenuButton kButtons[] = {
      .level = 10,
      .when = [] { return SalePack::Offers(SalePack::BundleSaleState::Monthly); },
      .caption = [] { return EventCountdownText(TimeLeft(Events().dataMonthSale.timeEnd)); }},
+
+    {.name = "btnEventplaying",
+     .maps = OnMaps::kWorld,
+     .when = EventPlaying::ShowsButton,
+     .dress = EventPlaying::DressButton,
+     .caption = EventPlaying::ButtonCountdown},
+
+    {.name = "btnMotherDay", .when = EventMotherDay::ShowsButton, .caption = EventMotherDay::ButtonCountdown},
+
+    {.name = "btnHalloween",
+     .maps = OnMaps::kWorld,
+     .when = EventHalloween::ShowsButton,
+     .dress = EventHalloween::DressButton},
 
     {.name = "btnBattePass", .when = EventManager::CheckBattlePass, .caption = BattlePass::ButtonCountdown},
 
