@@ -176,6 +176,35 @@ TEST_F(SlotMachineTest, TheFirstCustomerWaitsForCollectAcrossAClosingAndIsGivenO
   EXPECT_TRUE(Player().get_customer_spin);
 }
 
+TEST_F(SlotMachineTest, TheJackpotPaysTheSixThingsItShowsOnCollectAndStartsTheCountAgain) {
+  Arrive({.seed = 24,
+          .progress = "0:30",
+          .save = Saved(5, 0, R"(, "get_customer_spin": true, "spin": 49, "spin_no_reset": 49)")});
+  Open();
+  const std::vector<int> items = Player().Item;
+  const int gems = Player().Gem;
+  Tap("DailySpin::Spin");
+  Wait(4.1);
+  ASSERT_EQ(DailySpin::instance->indexReward, kJackpot) << "this seed's fiftieth spin brings the jackpot";
+  EXPECT_EQ(PayLine(), std::vector<int>(3, 5));
+  EXPECT_THAT(Texts(), Contains("Jackpot!"));
+  EXPECT_EQ(Player().Gem, gems) << "nothing before Collect";
+  Tap("DailySpin::CollectReward");
+  Wait(2);
+  std::vector<int> gained = Player().Item;
+  for (size_t i = 0; i < gained.size(); ++i) gained[i] -= items[i];
+  // Time, price doubler, crazy combo and second chance, as the cells show, and the spin's ticket.
+  EXPECT_EQ(gained, (std::vector<int>{0, 1, 0, 1, 1, 0, 0, 1, 0, -1, 0, 0}));
+  EXPECT_EQ(Player().Gem, gems + 200);
+  EXPECT_GT(TimeLeft(Player().timeunlimitheart), std::chrono::minutes(29));
+  EXPECT_EQ(Player().spin, 0);
+  EXPECT_EQ(Player().spin_no_reset, 50);
+  Tap("DailySpin::ClosePopup");
+  Wait(1);
+  Open();
+  EXPECT_FALSE(IsShown("pack_button")) << "the count since the jackpot starts again";
+}
+
 TEST_F(SlotMachineTest, ASpinCutShortByAQuitIsPaidOnce) {
   Arrive({.seed = 5, .progress = "0:30", .save = Saved(3, 0, R"(, "get_customer_spin": true)")});
   Open();

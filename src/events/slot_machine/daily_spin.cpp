@@ -88,6 +88,7 @@ ENGINE_DESCRIBE(DailySpin) {
   FIELD(listSpin);
   FIELD(itemWheel);
   FIELD(panelReward);
+  FIELD(txtTitle);
   FIELD(getmoreticket);
   FIELD(btnSpinFree);
   FIELD(btnCollect);
@@ -302,6 +303,8 @@ void DailySpin::ShowRewarded() {
   for (const auto& cell : itemWheel) cell->SetActive(false);
   imgCharacterParent->SetActive(false);
   Report(NameOf(indexReward));
+  const bool newCustomer = indexReward == kCustomer && randomCharacter != kNoCustomerLeft;
+  txtTitle->SetKey(indexReward == kJackpot ? "slot_jackpot" : newCustomer ? "slot_new_customer" : "slot_you_won");
 
   if (indexReward <= kLastTickets) {
     ShowCell(0, prize_.front());

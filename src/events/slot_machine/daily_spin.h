@@ -69,6 +69,7 @@ class DailySpin : public engine::Component {
   std::vector<engine::Ref<ListSpin>> listSpin;
   std::vector<engine::Ref<engine::Node>> itemWheel;
   engine::Ref<engine::Node> panelReward;
+  engine::Ref<engine::Text> txtTitle;
   engine::Ref<engine::Node> getmoreticket;
   engine::Ref<engine::Button> btnSpinFree;
   engine::Ref<engine::Button> btnCollect;
