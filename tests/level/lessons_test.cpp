@@ -104,6 +104,21 @@ TEST_F(Lessons, TheDinerTeachesItsBunBeforeThePatty) {
   EXPECT_EQ(Flags().tutorial2, 1);
 }
 
+TEST_F(Lessons, TheLoveEventTeachesItsKitchenOnce) {
+  LaunchVeteran();
+  Flags().tutorialevent1 = 0;
+  User().eventData.dataEventLove.level_index = 0;
+  EnterShop("LoveEventRestaurent");
+  ASSERT_EQ(game().nameEvent, kLoveEvent);
+  FollowHand(3);
+  ExpectFreeToPlay();
+  EXPECT_EQ(Flags().tutorialevent1, 1);
+  EXPECT_GT(game().curTarget(), 0) << "the lesson's customer was served";
+  EnterShop("LoveEventRestaurent");
+  WaitForOrders(1);
+  ExpectFreeToPlay();
+}
+
 TEST_F(Lessons, CandyAndCupcakeAreShownOnImpatientCustomersAndCostAtMostTheCupcake) {
   Launch({.progress = "0:30"});
   Flags().tut_candy = Flags().tut_cupcake = 0;
@@ -124,6 +139,22 @@ TEST_F(Lessons, CandyAndCupcakeAreShownOnImpatientCustomersAndCostAtMostTheCupca
   }
   EXPECT_EQ(Stock(StringData::ItemCandyRain), 3);
   EXPECT_EQ(Stock(StringData::ItemCupCake), 2);
+}
+
+TEST_F(Lessons, TheCandyHintsCustomersStillGetAnAutomaticCupcakeLater) {
+  Launch({.progress = "0:30"});
+  Flags().tut_candy = 0;
+  Player().newCupcake.isAutoCupcake = true;
+  Stock(StringData::ItemCupCake) = 1;
+  OpenTrial("5-1");
+  const auto customer = Customers().front();
+  TapOutside(1);
+  FollowHand();
+  Wait(1);
+  ASSERT_GT(customer->Patience(), 0.9);
+  WaitUntil([&] { return customer->Patience() < 0.5f; }, 40);
+  Wait(0.4);
+  EXPECT_EQ(Stock(StringData::ItemCupCake), 0);
 }
 
 TEST_F(Lessons, EachHintComesOnceAndOneToAStart) {
@@ -156,6 +187,23 @@ TEST_F(Lessons, EachHintComesOnceAndOneToAStart) {
     Wait(1);
     ExpectFreeToPlay();
   }
+}
+
+TEST_F(Lessons, TheFirstLikeHintPointsAtTheLikeOfTheCustomerWhoHasJustComeIn) {
+  LaunchVeteran();
+  OpenTrial("2-3");
+  WaitForOrders(1);
+  const auto waiting = Customers().front();
+  Wait(1);
+  Flags().firstlike = 0;
+  WaitForOrders(2);
+  const auto newcomer = Customers().front() == waiting ? Customers().back() : Customers().front();
+  WaitUntil([&] { return Says("tut_like1"); }, 1);
+  Tap(kSpotlight);
+  ASSERT_TRUE(Says("tut_like2"));
+  const engine::Node* spot = engine::SceneRoot().Find("tutorial/spot");
+  ASSERT_NE(spot, nullptr);
+  EXPECT_LT((spot->WorldPosition() - newcomer->bubble().LikePosition()).Length(), 0.01f);
 }
 
 TEST_F(Lessons, NewBoostersAreExplainedInTurnAndALessonOutlivesThem) {

@@ -4,12 +4,14 @@
 #include "level/level_test.h"
 #include "level/setup/restaurant_setup.h"
 #include "level/stations/kitchen_manager.h"
+#include "services/services_test.h"
 
 namespace zaffrin {
 namespace {
 
 using LevelSetup = LevelTest;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(LevelSetup, TheSavedTierIsPlayedAndCountsForTheWeeklyEventUntilItsKeyIsWon) {
   LaunchVeteran();
@@ -45,11 +47,13 @@ TEST_F(LevelSetup, ABoosterCostsOneAndStaysOffWithoutStock) {
   Stock(StringData::Itemx2Coin) = Stock(StringData::ItemInstaCook) = 2;
   EnterShop();
   EXPECT_THAT(game().listBoots, ElementsAre(0, 1, 0, 0, 0));
+  EXPECT_THAT(Reported(R"("value":"true")"), IsEmpty()) << "a booster chosen on the map sets no property";
 
   game().listBootOnPause = {1, 1, 0, 1, 0};
   game().ClosePause();
   EXPECT_THAT(DataPlayScenes->listBoots, ElementsAre(0, 1, 0, 1, 0));
   EXPECT_THAT(Player().Item, ElementsAre(0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(Reported(R"("value":"true")"), ElementsAre(R"({"property":"durable_instant_cook","value":"true")"));
 }
 
 TEST_F(LevelSetup, OrdersHoldOnlyWhatThePlayerHasUnlocked) {

@@ -1,4 +1,5 @@
 #include "level_ui/shift_test.h"
+#include "services/services_test.h"
 
 namespace zaffrin {
 namespace {
@@ -68,6 +69,27 @@ TEST_F(RescueTest, AHintPointsAtASecondChanceInStock) {
   EXPECT_TRUE(Popups().empty());
   EXPECT_EQ(engine::TimeScale(), 1);
   EXPECT_EQ(Stock(StringData::ItemSecondChange), 0);
+}
+
+TEST_F(RescueTest, AnAdRescueIsReportedOnlyForTheEventsThatCountIt) {
+  Play(kTimedDishes);
+  const auto reported = [](std::string_view event) {
+    return std::ranges::count_if(Reported("_rewarded_video"), [&](const std::string& line) {
+      return line.find("ad_item_gameplay") != line.npos && line.find(event) != line.npos;
+    });
+  };
+  const struct {
+    const char* event;
+    int reported;
+  } cases[] = {{kFoodCourt, 1}, {kLoveEvent, 1}, {kHalloween, 0}};
+  for (const auto& [event, count] : cases) {
+    Enter(kTimedDishes);
+    game().nameEvent = event;
+    Fail();
+    Tap("NotiEndGame::ClickAds");
+    WaitUntil([this] { return Popups().empty(); });
+    EXPECT_EQ(reported(event), count) << event;
+  }
 }
 
 TEST_F(RescueTest, AMissionsLevelAsksAgainBeforeItsProgressIsLost) {

@@ -130,6 +130,25 @@ TEST_F(ResultsTest, ALossCostsOneHeartHoweverItIsLeft) {
   EXPECT_EQ(platform::Store().GetInt("level_fail_total2"), 1);
 }
 
+TEST_F(ResultsTest, ATapBesideTheReplayPopupClosesItButNotThePanels) {
+  Play(kGold, R"({"publicData": {"tutorial": {"thualientiep": 0, "choilientiep": 0}}})");
+  Lose();
+  constexpr engine::Vec2 kBeside{60, 60};
+  driver.TapAt(kBeside);
+  EXPECT_TRUE(IsShown("lose") && !IsLeaving());
+  Tap("EndGameControl::InitReplay");
+  driver.TapAt({640, 270});  // the popup's own heading
+  Wait(1);
+  EXPECT_TRUE(IsOnTop("replay"));
+  driver.TapAt(kBeside);
+  Wait(1);
+  EXPECT_TRUE(IsOnTop("results") && IsShown("lose"));
+  driver.TapAt(kBeside);
+  Wait(1);
+  EXPECT_TRUE(IsOnTop("results") && !IsLeaving());
+  EXPECT_EQ(engine::TimeScale(), 0);
+}
+
 TEST_F(ResultsTest, ANewPlayerIsAdvisedAndCanReplayTheFirstLevel) {
   Launch();
   Enter(1);

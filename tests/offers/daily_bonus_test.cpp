@@ -30,7 +30,8 @@ class DailyBonusTest : public GameTest {
 };
 
 TEST_F(DailyBonusTest, SevenDaysOfClaimsPayTheCycleAndTheCustomerOnce) {
-  Launch({.progress = "0:20", .save = R"({"publicData": {"buy_startpack": 1}})"});
+  // Below level 15, so that no weekly event's popup comes first on a new day.
+  Launch({.progress = "0:13", .save = R"({"publicData": {"buy_startpack": 1}})"});
   platform::Ads().SetOutcome(platform::AdOutcome::Reward);
   const std::vector<std::vector<int>> paid = {{200, 0, 0, 0, 0}, {0, 10, 0, 0, 0}, {250, 0, 0, 0, 0}, {0, 0, 2, 0, 0},
                                               {0, 0, 0, 2, 0},   {0, 0, 0, 0, 2},  {0, 0, 0, 0, 0}};

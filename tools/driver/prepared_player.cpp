@@ -9,6 +9,7 @@
 #include "core/save/store_keys.h"
 #include "core/tables/base_data_all.h"
 #include "engine/values.h"
+#include "events/weekly/event_gameplay_manager.h"
 #include "platform/store.h"
 
 namespace zaffrin {
@@ -70,7 +71,11 @@ void SeeEverything(SaveDataUser& save) {
   events.dataEventFoodTruck.showPopup = events.dataEventFoodCourt.showPopup = events.dataEventFoodCourt.showintro =
       true;
   events.dataEventPlaying.show_popup = events.dataEventLove.show_popup = events.dataHalloween.show_popup = true;
-  events.dataTournament.isShowPopup = events.dataEventGame.isFirstShow = true;
+  events.dataTournament.isShowPopup = true;
+  // The weekly event's window of today, its popup seen.
+  events.dataEventGame = {.isFirstShow = true,
+                          .typeEvent = EventGameplayManager::KindOn(Now()),
+                          .endDate = DateToString(Now() + std::chrono::days(EventGameplayManager::DaysLeftOn(Now())))};
 }
 
 void Advance(SaveDataUser& save, const Progress& progress) {

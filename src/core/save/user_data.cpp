@@ -82,6 +82,7 @@ void UserData::ShowSPl() {
 
 void UserData::Replace(SaveDataUser save) {
   static_cast<SaveDataUser&>(*this) = std::move(save);
+  ++replaced;
   Init(publicData.selectworld);
 }
 

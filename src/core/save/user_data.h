@@ -74,6 +74,7 @@ class UserData : public engine::Component, public SaveDataUser {
   ListDataOpen dataOpen;
 
   int max_index_world = 0;      ///< The number of worlds.
+  int replaced = 0;             ///< How often the records were swapped whole, as by a restore from the server.
   bool useHeartEvent = false;   ///< An event's map is open, so a level costs an event heart.
   bool ReCheckKey2_32 = false;  ///< The map has recounted the keys in this run.
   TournamentState tournamentState = TournamentState::None;

@@ -23,4 +23,12 @@ engine::Routine RunTimeTournament(engine::Ref<engine::Text> text, std::string en
   return CountDown(text, std::move(end), [](TimeSpan left, bool) { return TournamentCountdownText(left); });
 }
 
+engine::Routine RunTimeWeekly(engine::Ref<engine::Text> text, TimeSpan left) {
+  for (; text; left -= std::chrono::seconds(1)) {
+    text->SetText(DaysCountdownText(std::max(left, TimeSpan::zero())));
+    if (left <= TimeSpan::zero()) break;
+    co_await engine::RealSeconds(1);
+  }
+}
+
 }  // namespace zaffrin

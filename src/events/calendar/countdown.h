@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/save/time_strings.h"
 #include "engine/engine.h"
 
 namespace zaffrin {
@@ -13,5 +14,7 @@ namespace zaffrin {
 engine::Routine RunTimeEvent(engine::Ref<engine::Text> text, std::string end);
 /// "05h: 03m: 09s".
 engine::Routine RunTimeTournament(engine::Ref<engine::Text> text, std::string end);
+/// "01d 05h", or "05:09:03" under a day: `left` counted down on real time, so that it runs under a popup too.
+engine::Routine RunTimeWeekly(engine::Ref<engine::Text> text, TimeSpan left);
 
 }  // namespace zaffrin

@@ -1,6 +1,7 @@
 #include "level/boosters/boosters.h"
 
 #include "core/save/user_data.h"
+#include "events/weekly/event_gameplay_manager.h"
 #include "level/scoring/combo.h"
 #include "level/stations/kitchen_manager.h"
 #include "level/tutorials/tutor.h"
@@ -39,6 +40,9 @@ constexpr ReportedNames kNames[kBoosters] = {
      Property::durable_auto_serving},
 };
 
+/// Rovu Delight gives the crazy combo for nothing from its third piece on.
+constexpr int kRovuFreeFrom = 3;
+
 bool TakeFromStock(int booster) {
   int& stock = Player().Item[StringData::ItemBurnProofer + booster];
   if (stock <= 0) return false;
@@ -51,11 +55,15 @@ bool TakeFromStock(int booster) {
 ENGINE_DESCRIBE(Boosters) {}
 
 void Boosters::InitItem() {
+  const bool rovu = EventGameplayManager::Kind() == kRovuDelight;
+  const bool rovu_free = rovu && User().eventData.dataEventGameRovuDelight.index >= kRovuFreeFrom;
   for (int i = 0; i < kBoosters; ++i) {
+    const bool crazy = static_cast<Booster>(i) == Booster::kCrazyCombo;
     int& chosen = game().listBoots[i];
-    chosen = chosen == 1 && TakeFromStock(i);
+    chosen = chosen == 1 && ((crazy && rovu_free) || TakeFromStock(i));
     if (!chosen) continue;
-    Analytics::Tracker::LogEvent(BOOST{BOOST::TYPE::_out, "select_level", level().level, kNames[i].boost, 1});
+    const char* placement = crazy && rovu && !rovu_free ? "event_rovu" : "select_level";
+    Analytics::Tracker::LogEvent(BOOST{BOOST::TYPE::_out, placement, level().level, kNames[i].boost, 1});
     // The report above leaves the daily missions out, and a booster taken into a level is used all the same.
     CountMission(fmt::format("use_{}", kNames[i].item), 1);
   }
@@ -77,6 +85,7 @@ void Boosters::ClosePause() {
       MetricsControl::instance->LogEventsInGame(game().nameEvent, EVENTS::ACTION_NAME::_user_boost, kNames[i].inEvent,
                                                 kPausePlacement, level().level, game().EventRestaurant());
     }
+    MetricsControl::instance->LogUserProperties(kNames[i].property, "true");
     Apply(i);
   }
   CheckInitTutorialItem();
@@ -86,7 +95,6 @@ void Boosters::Apply(int booster) {
   kitchen().ApplyBooster(static_cast<Booster>(booster));
   if (static_cast<Booster>(booster) == Booster::kCrazyCombo)
     hud().ShowCrazyCombo(Guard([] { game().combo->GoCrazy(); }));
-  MetricsControl::instance->LogUserProperties(kNames[booster].property, "true");
 }
 
 void Boosters::CheckInitTutorialItem() {

@@ -67,13 +67,12 @@ void Treats::CupCake() {
   int& stock = Player().Item[StringData::ItemCupCake];
   stock = std::max(stock - 1, 0);
   ReportCupcake(game());
+  customer->AwaitCupcake();
   game().effects->FlyCupcake(*customer);
   ++game().countcupcake;
 }
 
 void Treats::AutoCupcake() {
-  // The customers of a hint begin impatient, and must not cost the player anything.
-  if (engine::TimeScale() == 0) return;
   if (Player().newCupcake.isAutoCupcake && Player().Item[StringData::ItemCupCake] > 0) hud().AutoCupCake();
 }
 

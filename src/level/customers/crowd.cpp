@@ -44,6 +44,10 @@ CharcterOder* Crowd::Neediest() const {
   return FirstOf(listCharOder_, [](const auto& customer) { return !customer->listFood().empty(); });
 }
 
+CharcterOder* Crowd::Newest() const {
+  return std::ranges::find(listCharOder_, newest_) != listCharOder_.end() ? newest_.get() : nullptr;
+}
+
 bool Crowd::Serve(const std::string& id, FoodRender& foodRender, bool isItem) {
   CharcterOder* customer = Wanting(id);
   if (customer) customer->EatFood(id, foodRender, isItem);
@@ -67,6 +71,7 @@ void Crowd::SetOut(CharcterOder& figure, engine::Node& spot) {
 
 void Crowd::Arrive(CharcterOder& figure) {
   listCharOder_.push_back(&figure);
+  newest_ = &figure;
   Sort();
 }
 

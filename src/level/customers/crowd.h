@@ -27,6 +27,8 @@ class Crowd : public LevelPart {
   /// The least patient customer who waits for this dish, or for any; null if there is none.
   CharcterOder* Wanting(std::string_view id) const;
   CharcterOder* Neediest() const;
+  /// The customer who reached the counter last, while still there; null otherwise.
+  CharcterOder* Newest() const;
 
   /// Gives a dish to whoever needs it most.
   bool Serve(const std::string& id, FoodRender& foodRender, bool isItem);
@@ -45,6 +47,7 @@ class Crowd : public LevelPart {
   engine::Ref<engine::Node> figure_;  // the template
   Figures character_;
   Figures listCharOder_;
+  engine::Ref<CharcterOder> newest_;
   size_t spots_ = 0;
 };
 

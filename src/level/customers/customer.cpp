@@ -166,7 +166,11 @@ void CharcterOder::OnUpdate() {
 }
 
 void CharcterOder::Fret() {
-  if (!std::exchange(EatCupcake, true)) game().treats->AutoCupcake();
+  // The customers of a hint begin impatient while the game stands still. They ask once the game runs.
+  if (!EatCupcake && engine::TimeScale() > 0) {
+    EatCupcake = true;
+    game().treats->AutoCupcake();
+  }
   if (anim->Current() != "idle") return;
   anim->Play("angry");
   engine::PlaySound(audioImpatient);

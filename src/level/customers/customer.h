@@ -32,6 +32,8 @@ class CharcterOder : public LevelPart {
   /// Takes a dish that it is waiting for, and flies its picture to the bubble.
   void EatFood(std::string_view idFood, FoodRender& foodRender, bool isItem);
   void EatCandy();
+  /// A cupcake is on its way, so it asks for no other until it has eaten it.
+  void AwaitCupcake() { EatCupcake = true; }
   void EndEatCupcake();
   /// The second chance: full patience, running again.
   void ChangeTimeWait();

@@ -46,7 +46,8 @@ std::optional<Vec2> Position(const Aim& aim) {
     case At::kOrder:
     case At::kLike: break;
   }
-  const CharcterOder* customer = Entry(LevelPart::game().crowd->listCharOder(), aim.index);
+  const Crowd& crowd = *LevelPart::game().crowd;
+  const CharcterOder* customer = aim.at == At::kLike ? crowd.Newest() : Entry(crowd.listCharOder(), aim.index);
   if (!customer || !customer->bubble().activeSelf()) return {};
   if (aim.at == At::kLike) return customer->bubble().LikePosition();
   const Vec2 order = customer->bubble().WorldPosition();

@@ -16,7 +16,7 @@ struct Aim {
     kTopping,
     kCustomer,  ///< Together with the order, in the order of patience.
     kOrder,
-    kLike,  ///< The like on an order.
+    kLike,  ///< The like on the order of the customer who came in last.
     kHud,
   };
   static constexpr int kLast = -1;

@@ -92,7 +92,7 @@ constexpr Hint kBoosterHints[] = {
 };
 
 constexpr Step kLikes[] = {Explain("tut_like1", OnHud(HudPlace::kGoal)),
-                           Explain("tut_like2", {Aim::At::kLike, 0}, {0, -2})};
+                           Explain("tut_like2", {Aim::At::kLike}, {0, -2})};
 constexpr Hint kLikeHint[] = {{Flag<&Tutorial::firstlike>, HasGoal<TypeLevelTarget::like>, {kLikes}}};
 
 constexpr Step kTooMuchTrash[] = {{.text = "tut_somuchtrash", .outside = Outside::kSameAsTap, .outsideTaps = 3}};

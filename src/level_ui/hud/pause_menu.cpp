@@ -58,10 +58,14 @@ void UIControl::ConfirmQuit() {
   if (PlayingMission::IsAtStake() && PlayingMission::Done() > 0) return PopupStack::instance->Open(*UINhacNho);
   lifeAtStake_->SetSprite(sprLife_.at(User().useHeartEvent));
   lifeAtStake_->node().parent()->SetActive(!Lives::Unlimited());
+  if (game().IsWorldLevel()) ShowLoseEvent();
   PopupStack::instance->Open(*comfirmQuit);
 }
 
-void UIControl::CloseQuit() { PopupStack::instance->Close(*comfirmQuit); }
+void UIControl::CloseQuit() {
+  PutAwayCharacter();
+  PopupStack::instance->Close(*comfirmQuit);
+}
 
 void UIControl::ClosePopUpNhacNho() {
   PlayingMission::GiveUp();
@@ -72,6 +76,8 @@ void UIControl::ClosePopUpNhacNho() {
 
 void UIControl::WorldMapBt() {
   if (std::exchange(leaving_, true)) return;
+  if (game().IsWorldLevel()) LoseWeeklyStreak();
+  PutAwayCharacter();
   const auto leave = [this] {
     DataPlayScenes->next = false;
     ReportLevelBreak();

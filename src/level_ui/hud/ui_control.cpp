@@ -79,6 +79,15 @@ ENGINE_DESCRIBE(UIControl) {
   FIELD(lifeAtStake_);
   FIELD(sprLife_);
   FIELD(eventEndPanels_);
+  FIELD(charEndGame);
+  FIELD(charPose_);
+  FIELD(objTextBox);
+  FIELD(textOfChar);
+  FIELD(imgUICat);
+  FIELD(imgUICake1);
+  FIELD(imgUICake2);
+  FIELD(sprCake);
+  FIELD(sprCat);
   HANDLER(Candy);
   HANDLER(CupCake);
   HANDLER(OpenPause);

@@ -59,6 +59,21 @@ class UIControl : public LevelPart, public LevelHud, public SceneHub {
   /// The reminder's give-up button.
   void ClosePopUpNhacNho();
 
+  // The weekly event's character (weekly_character.cpp).
+
+  /// Warns of the weekly streak that is at stake. Once warned, or with nothing at stake, it takes the streak away.
+  void ShowLoseEvent();
+  /// Leaving the level ends the streak; staying only puts the warning away.
+  void LoseWeeklyStreak();
+  void PutAwayCharacter();
+  void ActiveText(int index);
+  void DeactiveText();
+  void DeactiveAllText();
+  bool CheckActiveObjText() const;
+  void ChangeImageCake(int index);
+  void ChangeImageCat(int index);
+  void ChangeAnimChar(std::string_view nameAnim);
+
   /// Shows the lose panel, or the event's end panel.
   void ShowLoss(bool ruleBroken);
   /// Draws the curtain on the level. Nothing that happens behind it counts.
@@ -126,6 +141,16 @@ class UIControl : public LevelPart, public LevelHud, public SceneHub {
   engine::Ref<engine::Image> lifeAtStake_;
   std::vector<engine::Sprite> sprLife_;  // a heart, and an event's stamina
   std::vector<engine::Ref<EventEndPanel>> eventEndPanels_;
+
+  engine::Ref<engine::Animator> charEndGame;
+  engine::Ref<engine::Animator> charPose_;
+  engine::Ref<engine::Node> objTextBox;
+  std::vector<engine::Ref<engine::Node>> textOfChar;  // 0 the sugar deluxe, 1 Rovu Delight
+  engine::Ref<engine::Image> imgUICat;
+  engine::Ref<engine::Image> imgUICake1;
+  engine::Ref<engine::Image> imgUICake2;
+  std::vector<engine::Sprite> sprCake;
+  std::vector<engine::Sprite> sprCat;
 
   int indexFlower = 0;
   bool leaving_ = false;

@@ -136,7 +136,10 @@ void NotiEndGame::ClickAds() {
     Finish();
     Apply(RescueFor(id), true);
     if (AdsAreCounted()) --Player().countAdsItemGamePlay;
-    ReportAdInEvent(Analytics::Feature_EVENTS::ACTION_NAME::_rewarded_video, kAdPlacement);
+    // Of the events, halloween alone does not count the rescues watched.
+    if (game().nameEvent != kHalloween) {
+      ReportAdInEvent(Analytics::Feature_EVENTS::ACTION_NAME::_rewarded_video, kAdPlacement);
+    }
   };
   AdsControl::instance->WatchAd(kAdPlacement, Guard(rewarded));
 }

@@ -61,6 +61,9 @@ ENGINE_DESCRIBE(EndGameControl) {
   FIELD(replay);
   FIELD(txtNamePause);
   FIELD(cells_);
+  OPTIONAL(objBtnSpin);
+  OPTIONAL(objBtnSugar);
+  OPTIONAL(objBtnRovu);
   FIELD(winClip);
   FIELD(loseClip);
   HANDLER(SLM);
@@ -69,6 +72,7 @@ ENGINE_DESCRIBE(EndGameControl) {
   HANDLER(BuyRemoveAds);
   HANDLER(InitReplay);
   HANDLER(CloseReplay);
+  HANDLER(OutSide);
   HANDLER(Replay);
   HANDLER(UpgradeBt);
 }
@@ -93,6 +97,8 @@ void EndGameControl::Init(int coin, int combo) {
     // The offers go by the player's level before this win raises it.
     OfferDouble();
     btnRemoveAds->SetActive(Player().levelMax >= kRemoveAdsFromLevel && Player().removeads == 0);
+    // The badge comes first: it tells the pay how many Rovu pieces were held.
+    ShowWeeklyIcon(true);
     ShowWinnings(PayWin(coin, combo, indexEventRovu));
     engine::PlaySound(winClip);
   });
@@ -199,6 +205,8 @@ void EndGameControl::BuyRemoveAds() {
 
 void EndGameControl::ToMap(bool next) {
   DataPlayScenes->next = next;
+  engine::SetTimeScale(1);
+  if (OpenWeeklyPrize()) return;
   UIControl::instance->LeaveFor(MapSceneOfLevel());
 }
 

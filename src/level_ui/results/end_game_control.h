@@ -8,6 +8,9 @@
 namespace zaffrin {
 
 class CountUp;
+class IconRovuEvent;
+class IconSpinEvent;
+class IconSugarEvent;
 struct Winnings;
 
 /// The results of a world level: the win panel with its offers, and the lose panel with its replay popup
@@ -33,6 +36,8 @@ class EndGameControl : public LevelPart {
 
   void InitReplay();
   void CloseReplay();
+  /// A tap beside the replay popup closes it, as its close button does. Beside the panels it does nothing.
+  void OutSide();
   void Replay();
   void UpgradeBt();
 
@@ -41,8 +46,20 @@ class EndGameControl : public LevelPart {
   /// Shows the panel of the level's result.
   void ShowPanel();
 
+  // A weekly event's popup, opened from its badge, stands in for the results until it has gone (weekly_results.cpp).
+  void ActiveSpinUI();
+  void ActiveSugarUI();
+  void ActiveRovuUI();
+  void DeactiveSpinUI();
+  void DeactiveSugarUI();
+  void DeactiveRovuUI();
+
   bool isWin = false;
   int indexEventRovu = 0;  ///< Rovu Delight pieces held before this level.
+  // The weekly event's badge, once the results have shown it.
+  engine::Ref<IconSpinEvent> iconSpinEvent;
+  engine::Ref<IconSugarEvent> iconSugarEvent;
+  engine::Ref<IconRovuEvent> iconRovuEvent;
 
  private:
   /// Runs `body` once for the scene, with the results open and the game stopped.
@@ -54,6 +71,11 @@ class EndGameControl : public LevelPart {
   void ShowShortfall();
   void ShowLoseHint();
   void ToMap(bool next);
+  void ShowWeeklyIcon(bool won);
+  /// Opens the wheel or the cake's box in place of leaving, when one is due.
+  bool OpenWeeklyPrize();
+  void StepAside();
+  void ComeBack();
 
   engine::Ref<engine::Node> win;
   engine::Ref<engine::Text> txtLevel_;
@@ -88,6 +110,10 @@ class EndGameControl : public LevelPart {
   engine::Ref<engine::Text> txtNamePause;
   engine::Ref<BoosterCells> cells_;
 
+  engine::Ref<IconSpinEvent> objBtnSpin;
+  engine::Ref<IconSugarEvent> objBtnSugar;
+  engine::Ref<IconRovuEvent> objBtnRovu;
+
   engine::SoundClip winClip;
   std::vector<engine::SoundClip> loseClip;
 
@@ -96,6 +122,7 @@ class EndGameControl : public LevelPart {
   int _coinEnd = 0;
   int _comboEnd = 0;
   bool decided_ = false;
+  bool weeklyPrizeOpen_ = false;
   BoosterFlags replayBoosters_{};
 };
 

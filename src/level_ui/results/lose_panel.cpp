@@ -27,6 +27,7 @@ constexpr int kLevelsForHint = 4;
 void EndGameControl::InitLose(bool ruleBroken) {
   Open(false, [this, ruleBroken] {
     CountLoss(ruleBroken);
+    ShowWeeklyIcon(false);
     ShowShortfall();
     ShowLoseHint();
     engine::PlaySound(loseClip.at(platform::RandomInt(0, std::ssize(loseClip))));
@@ -64,8 +65,13 @@ void EndGameControl::CloseReplay() {
   ShowPanel();
 }
 
+void EndGameControl::OutSide() {
+  if (PopupStack::instance->IsOpen(*replay)) CloseReplay();
+}
+
 void EndGameControl::Replay() {
   if (!HasLifeOrOffer()) return;
+  if (OpenWeeklyPrize()) return;
   CountMission("play_level", 1);
   DataPlayScenes->listBoots = replayBoosters_;
   UIControl::instance->LeaveFor(engine::SceneName());

@@ -3,6 +3,7 @@
 #include "core/save/user_data.h"
 #include "events/playing_event/event_playing.h"
 #include "events/playing_event/mother_day.h"
+#include "events/weekly/weekly_popups.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
 #include "map/offers/offers.h"
@@ -13,6 +14,10 @@
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/welcome_reward.h"
 #include "platform/random.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
+#include "progression/map_shop/first_open_item.h"
+#include "progression/map_shop/free_gem.h"
+#include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -28,6 +33,15 @@ engine::PerRun<bool> showStartPack;
 
 /// True when it has ended the choice.
 using Step = bool (*)();
+
+/// The factory, for a player whom its reminder brought back.
+bool CupcakeReminder() {
+  std::string& reminder = MetricsControl::instance->nameNoti;
+  if (reminder != "cupcake" || !CupCakeControl::instance || CupCakeControl::instance->Locked()) return false;
+  reminder.clear();
+  CupCakeControl::instance->Click();
+  return true;
+}
 
 bool MapHint() { return MapLessons::instance && MapLessons::instance->CheckShowtutorial(); }
 
@@ -62,7 +76,10 @@ bool Draw() {
   const TuningValues& tuning = *RemoteConfigController::instance;
   const int draw = platform::RandomInt(0, 100);
   const int interstitials = Player().countAdsForce;
-  if (draw <= tuning.percent_show_freegem) return true;
+  if (draw <= tuning.percent_show_freegem) {
+    FreeGem::OpenPopUpShowGem(true);
+    return true;
+  }
   if (draw - tuning.percent_show_freegem < tuning.percent_show_nextlevel) {
     if (Hub().IsWorldMap()) Hub().OpenNextLevel(User().levelSave.lastLevel);
   } else if (interstitials != 0 && interstitials % kInterstitialsPerRemoveAdsOffer == 0 && Player().removeads == 0) {
@@ -76,8 +93,11 @@ bool Draw() {
 constexpr Step kOrder[] = {
     Tournament::OpenForEndReward,           // the reward for a place
     Tournament::OpenNotice,                 // once for each tournament
+    CupcakeReminder,                        // the factory, when its reminder was followed
     MapHint,                                // a lesson that is due
+    FirstOpenItem::PointAtGift,             // a booster gift that can be collected
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
+    UISLMControl::ShowEventGamePlayOnce,    // the weekly event's popup, once in its window
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
     FullKeys,                               // the way to the next world
     EventMotherDay::OpenByItself,           // once, when Mother's Day comes

@@ -17,6 +17,7 @@
 #include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
 #include "offers/sales/sale_windows.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -105,9 +106,15 @@ constexpr MenuButton kButtons[] = {
 
     {.name = "btnSaleFoodCourt", .when = [] { return OnMapOf("food_court") && !Events().dataEventFoodCourt.buySale; }},
 
+    {.name = "shopBtn"},
+
+    {.name = "btnCupcake", .maps = OnMaps::kWorld, .when = [] { return static_cast<bool>(CupCakeControl::instance); }},
+
     {.name = "btnUpgrade",
      .maps = OnMaps::kWorld,
      .when = [] { return engine::HasScene(User().World().UpgradeScene(1)); }},
+
+    {.name = "btnShopCustomer", .level = 3, .maps = OnMaps::kWorld},
 
     {.name = "btnBackCity", .maps = OnMaps::kEvents},
 };

@@ -8,7 +8,12 @@
 #include "core/tables/world_tables.h"
 #include "map/hub/event_visit.h"
 #include "map/hub/select_level_control.h"
+#include "map/offers/offers.h"
 #include "map/world/map_controller.h"
+#include "progression/cupcake_factory/cup_cake_control.h"
+#include "progression/customer_shop/customer_shop.h"
+#include "progression/map_shop/free_gem.h"
+#include "progression/map_shop/shop_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/tuning/remote_config_controller.h"
 
@@ -19,6 +24,13 @@ void ClickThroughTo(std::string scene) {
   AudioController::instance->ClickButton();
   LoadingControl::instance->Loading(std::move(scene));
 }
+
+void GoToCustomerShop() { Hub().OpenShopCustomer(); }
+void GoToFactory() {
+  if (CupCakeControl::instance) CupCakeControl::instance->Click();
+}
+
+void GoToShop(ShopControl::Page page) { ShopControl::instance->OpenShop(page); }
 
 void GoToLevel() { Hub().OpenNextLevel(User().levelSave.levelUnlock); }
 
@@ -35,9 +47,19 @@ struct MissionRoute {
   void (*go)();
 };
 constexpr MissionRoute kMissionRoutes[] = {
-    {"level", GoToLevel},           {"use", GoToLevel},
-    {"get_combo_5", GoToLevel},     {"earn_coins", GoToLevel},
-    {"upgrade_food", GoToUpgrades}, {"rota_spin", [] { PopupStack::instance->Show("slot_machine"); }},
+    {"purchase_new_customer", GoToCustomerShop},
+    {"spend_coins", GoToCustomerShop},
+    {"level", GoToLevel},
+    {"use", GoToLevel},
+    {"get_combo_5", GoToLevel},
+    {"earn_coins", GoToLevel},
+    {"upgrade_food", GoToUpgrades},
+    {"rota_spin", [] { PopupStack::instance->Show("slot_machine"); }},
+    {"buy_cupcake", GoToFactory},
+    {"buy", [] { GoToShop(ShopControl::kBoosters); }},
+    {"watch_video_ads", [] { FreeGem::OpenPopUpShowGem(); }},
+    {"purchase_iap", [] { GoToShop(ShopControl::kPacks); }},
+    {"earn_gem", [] { GoToShop(ShopControl::kPacks); }},
 };
 
 const MissionRoute* RouteOf(std::string_view idMission) {
@@ -65,6 +87,14 @@ bool SelectLevelControl::CanGoMission(std::string_view idMission) const { return
 void SelectLevelControl::Upgrade() {
   DataPlayScenes->next = true;
   ClickThroughTo(User().World().UpgradeScene(1));
+}
+
+void SelectLevelControl::OpenShopCustomer() {
+  if (!shopCustomer) return;
+  AudioController::instance->ClickButton();
+  offers->HideCustomerBundle();
+  shopCustomer->SetActive(true);
+  SafeArea->SetActive(false);
 }
 
 void SelectLevelControl::ClickWorldMap() { LoadingControl::instance->Loading("SelectWorldMap"); }

@@ -21,6 +21,8 @@
 #include "offers/daily_bonus/daily_bonus.h"
 #include "offers/missions/daily_mission_slm.h"
 #include "offers/sales/sale_pack.h"
+#include "progression/customer_shop/customer_card.h"
+#include "progression/customer_shop/customer_shop.h"
 #include "services/analytics/metrics_control.h"
 #include "services/top_up/heart_top_up.h"
 #include "services/tuning/remote_config_controller.h"
@@ -43,10 +45,12 @@ ENGINE_DESCRIBE(SelectLevelControl) {
   FIELD(rewardUIControl);
   FIELD(SafeArea);
   FIELD(confirmQuit);
+  OPTIONAL(shopCustomer);
   HANDLER(ClosePopup);
   HANDLER(Quit);
   HANDLER(ClickOpenPopUp);
   HANDLER(Upgrade);
+  HANDLER(OpenShopCustomer);
   HANDLER(ClickWorldMap);
   HANDLER(PlayNewEvent);
   HANDLER(ClickBtnFoodTruck);
@@ -145,10 +149,17 @@ void SelectLevelControl::OpenPopupRate(int index) { prompts->OpenPopupRate(index
 
 void SelectLevelControl::OpenLoopRate() { prompts->OpenLoopRate(); }
 
-void SelectLevelControl::ShowCredit(const Reward&) { counters->Refresh(); }
+void SelectLevelControl::ShowCredit(const Reward& reward) {
+  counters->Refresh();
+  if (reward.kind != StringData::ItemPiece || !shopCustomer || !shopCustomer->IsOpen()) return;
+  if (ThanhShopCustomer* card = shopCustomer->Card(reward.customer)) card->ChangePiece(reward.amount);
+}
 
 engine::Vec2 SelectLevelControl::FlyTarget(const Reward& reward) {
   if (const engine::Node* counter = counters->CounterOf(reward.kind)) return counter->WorldPosition();
+  if (reward.IsOfCustomer() && shopCustomer && shopCustomer->IsOpen()) {
+    if (const ThanhShopCustomer* card = shopCustomer->Card(reward.customer)) return card->PiecesTarget();
+  }
   return menu->HomeOf(reward);
 }
 
@@ -159,6 +170,13 @@ void SelectLevelControl::OpenDailyBonus() { DailyBonus::instance->Open(); }
 void SelectLevelControl::AfterRewardBox(std::string_view nameBox) {
   if (nameBox == "daily_mission") OpenDailyMission();
   if (nameBox == "mother_day") PopupStack::instance->Show("mother_day");
+}
+
+bool SelectLevelControl::RaiseCustomerCard(int customer) {
+  if (!shopCustomer || !shopCustomer->IsOpen()) return false;
+  ThanhShopCustomer* card = shopCustomer->Card(customer);
+  if (card) card->ChangePosition();
+  return card != nullptr;
 }
 
 }  // namespace zaffrin

@@ -12,6 +12,7 @@ class MapMenu;
 class MapOffers;
 class MapPrompts;
 class RewardUIControl;
+class ShopCustomer;
 
 /// The hub of a world's or an event's map: the door through which the rest of the game reaches its counters, menu and
 /// popups. Each of those keeps its own state, in a component beside this one.
@@ -61,6 +62,8 @@ class SelectLevelControl : public engine::Component, public SceneHub {
   /// Whether GoMission has somewhere to lead.
   bool CanGoMission(std::string_view idMission) const;
   void Upgrade();
+  /// The customer shop's page, over the map.
+  void OpenShopCustomer();
   void ClickWorldMap();
   void PlayNewEvent();
   void ClickBtnFoodTruck();
@@ -71,6 +74,7 @@ class SelectLevelControl : public engine::Component, public SceneHub {
   void ShowCredit(const Reward& reward) override;
   engine::Vec2 FlyTarget(const Reward& reward) override;
   void AfterRewardBox(std::string_view nameBox) override;
+  bool RaiseCustomerCard(int customer) override;
 
   engine::Ref<MapCounters> counters;
   engine::Ref<MapMenu> menu;
@@ -80,6 +84,7 @@ class SelectLevelControl : public engine::Component, public SceneHub {
   engine::Ref<MapPrompts> prompts;
   engine::Ref<RewardUIControl> rewardUIControl;
   engine::Ref<engine::Node> SafeArea;  ///< The counters and the menu.
+  engine::Ref<ShopCustomer> shopCustomer;
 
  private:
   void OnBound() override;

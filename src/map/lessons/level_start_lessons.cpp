@@ -9,6 +9,7 @@
 #include "map/level_start/booster_advice.h"
 #include "map/level_start/pop_up_select_map.h"
 #include "services/top_up/booster_cells.h"
+#include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
 namespace {
@@ -22,6 +23,14 @@ constexpr int kUpgradeLessonDue = 2;
 constexpr int kFirstLessonsDone = 3;
 
 constexpr int kBurnProoferLevelMax = 12;
+
+// The customer shop's hint: once the player has played enough, and again on a level of Tokyo.
+constexpr double kFirstShopHintSeconds = 0.2;
+constexpr double kSecondShopHintSeconds = 0.3;
+constexpr int kShopHintWorld = 2;
+constexpr int kShopHintLevel = 3;
+/// A value of `tutShopCustomer`.
+constexpr int kShopHintShown = 2;
 
 /// Given at its level to a player who owns the booster.
 struct BoosterLesson {
@@ -62,8 +71,30 @@ void LevelStartLessons::Check(int level) {
     const int stock = Player().Item.at(StringData::ItemBurnProofer + lesson.booster);
     if (lesson.level != level || seen.*lesson.shown != 0 || stock < 1) continue;
     seen.*lesson.shown = 1;
-    StartRoutine(PointAtBooster(lesson.booster, lesson.key));
+    return StartRoutine(PointAtBooster(lesson.booster, lesson.key));
   }
+  PointAtShopIfDue(level);
+}
+
+void LevelStartLessons::PointAtShopIfDue(int level) {
+  int& shopLesson = User().dataCustomer.tutShopCustomer;
+  if (shopLesson == 0 && Player().levelMax >= RemoteConfigController::instance->level_show_tut_cus) {
+    return StartRoutine(PointAtShop(kFirstShopHintSeconds));
+  }
+  if (Player().selectworld == kShopHintWorld && level == kShopHintLevel && shopLesson <= 1) {
+    shopLesson = kShopHintShown;
+    StartRoutine(PointAtShop(kSecondShopHintSeconds));
+  }
+}
+
+engine::Routine LevelStartLessons::PointAtShop(double delay) {
+  co_await engine::Seconds(delay);
+  if (LoadingControl::IsShowing() || !popup_->btnchange->activeInScene()) co_return;
+  ShowHint({.action = Guard([this] { popup_->goShopCustomer(); }),
+            .txt = CustomLocalization::Get("tut_customer0"),
+            .spot = Spotlight::On(*popup_->btnchange, 1),
+            .posChar = {0, -1},
+            .isHand = true});
 }
 
 engine::Routine LevelStartLessons::PointAtUpgrade() {

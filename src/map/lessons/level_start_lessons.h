@@ -7,8 +7,8 @@ namespace zaffrin {
 class BoosterCells;
 class PopUpSelectMap;
 
-/// The hints on a world level's start popup: the first upgrade, and the first use of each booster. One that is still
-/// waiting ends with the popup.
+/// The hints on a world level's start popup: the first upgrade, the first use of each booster and the customer shop.
+/// One that is still waiting ends with the popup.
 class LevelStartLessons : public engine::Component {
   ENGINE_COMPONENT(LevelStartLessons);
 
@@ -18,6 +18,9 @@ class LevelStartLessons : public engine::Component {
  private:
   engine::Routine PointAtUpgrade();
   engine::Routine PointAtBooster(int booster, const char* key);
+  /// The way from the line-up to the customer shop, until the shop has given its own lesson.
+  void PointAtShopIfDue(int level);
+  engine::Routine PointAtShop(double delay);
 
   engine::Ref<PopUpSelectMap> popup_;
   engine::Ref<BoosterCells> boosters_;

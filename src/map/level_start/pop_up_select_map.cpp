@@ -7,7 +7,10 @@
 #include "core/tables/base_data_all.h"
 #include "core/tables/event_tables.h"
 #include "core/text/custom_localization.h"
+#include "events/weekly/event_gameplay_manager.h"
+#include "events/weekly/weekly_icons.h"
 #include "map/gates/stage_progress.h"
+#include "map/hub/select_level_control.h"
 #include "map/lessons/level_start_lessons.h"
 #include "map/level_start/booster_advice.h"
 #include "map/level_start/change_sprite_food.h"
@@ -31,7 +34,12 @@ constexpr double kAdviceSeconds = 0.5;
 /// `Tutorial::recomendUpgrade` from here on draws the eye to the Upgrade button.
 constexpr int kUpgradeAdviceDue = 4;
 constexpr int kFirstLevelWithLineUp = 4;
+/// Until then the line-up's button to the customer shop is locked.
+constexpr int kLastLevelWithoutShop = 3;
 constexpr int kWorldsWithUpgradeReports = 2;
+/// Rovu Delight gives the crazy combo for nothing from its third piece.
+constexpr int kRovuFreeFrom = 3;
+constexpr int kRovuBooster = 2;  // the crazy combo, in booster order
 
 /// By BoosterCell.
 constexpr EventReport::BOOST_NAME kReportedBoosters[] = {
@@ -68,11 +76,17 @@ ENGINE_DESCRIBE(PopUpSelectMap) {
   FIELD(lineUp_);
   FIELD(boosters_);
   FIELD(lessons_);
+  FIELD(btnchange);
+  FIELD(btnchangeLock);
+  OPTIONAL(objBtnSpin);
+  OPTIONAL(objBtnSugar);
+  OPTIONAL(objBtnRovu);
   HANDLER(Play);
   HANDLER(PlayEvent);
   HANDLER(Upgrade);
   HANDLER(Close);
   HANDLER(UnlockNewSlot);
+  HANDLER(goShopCustomer);
   HANDLER(ClickGoal0);
   HANDLER(ClickGoal1);
   HANDLER(ClickGoal2);
@@ -91,16 +105,39 @@ void PopUpSelectMap::Init(int _level, std::string nameEvent, int indexFoodCourt)
   playButton->SetActive(!event);
   btnPlayEvent->SetActive(event);
   upgradeButton->SetActive(!event && engine::HasScene(User().World().UpgradeScene(RestaurantNumber())));
+  const bool shopOpen = event || Player().levelMax > kLastLevelWithoutShop;
+  btnchange->SetActive(shopOpen);
+  btnchangeLock->SetActive(!shopOpen);
   event ? LayOutEventLevel() : LayOutWorldLevel();
   goals_->Show(*b);
 
   DataPlayScenes->level = level;
   boosters_->Open({.onChoice = [](const BoosterFlags& chosen) { DataPlayScenes->listBoots = chosen; },
                    .onTooltip = Guard([this] { goals_->HideTooltip(); })});
+  ShowWeeklyIcon();
   if (!event) lessons_->Check(level);
   StopAllRoutines();
   if (const auto booster = IsSeasonMap(nameEventMap) ? SeasonBoosterAdvice(*b) : BoosterAdvice(*b)) {
     StartRoutine(ShowRecoment(*booster));
+  }
+}
+
+void PopUpSelectMap::ShowWeeklyIcon() {
+  // Each badge is made once, and shown again on later openings.
+  const auto show = [](auto& icon, const auto& original, auto... initial) {
+    if (icon) return icon->ActiveObj();
+    if (!original) return;
+    icon = original;
+    icon->Init(initial...);
+  };
+  switch (EventGameplayManager::Kind()) {
+    case kJackpotSpin: return show(iconSpinEvent, objBtnSpin, false);
+    case kSugarDeluxe: return show(iconSugarEvent, objBtnSugar, IconSugarEvent::kShow);
+    case kRovuDelight:
+      show(iconRovuEvent, objBtnRovu, IconRovuEvent::kShow);
+      if (User().eventData.dataEventGameRovuDelight.index >= kRovuFreeFrom) boosters_->ChoiseItemEvent(kRovuBooster);
+      return;
+    default: return;
   }
 }
 
@@ -164,6 +201,11 @@ void PopUpSelectMap::ClickGoal(int row) {
 
 void PopUpSelectMap::UnlockNewSlot() { lineUp_->UnlockNewSlot(); }
 
+void PopUpSelectMap::goShopCustomer() {
+  Hub().OpenShopCustomer();
+  Close();
+}
+
 bool PopUpSelectMap::BeginPlay() {
   AudioController::instance->ClickButton();
   if (!HasLifeOrOffer()) return false;
@@ -216,6 +258,9 @@ void PopUpSelectMap::Close() {
   BaseDataAll::instance->recommendlevelUpgrade = "false";
   BaseDataAll::instance->screenUpgradeID = "select_level";
   MapController::instance->CloseStartOpenPopup();
+  if (iconSpinEvent) iconSpinEvent->DeActive();
+  if (iconSugarEvent) iconSugarEvent->DeActive();
+  if (iconRovuEvent) iconRovuEvent->DeActive();
 }
 
 }  // namespace zaffrin

@@ -7,6 +7,9 @@
 namespace zaffrin {
 
 class BoosterCells;
+class IconRovuEvent;
+class IconSpinEvent;
+class IconSugarEvent;
 class CustomerLineUp;
 class LevelGoals;
 class LevelStartLessons;
@@ -29,16 +32,21 @@ class PopUpSelectMap : public engine::Component {
   void Upgrade();
   void Close();
   void UnlockNewSlot();
+  /// Leaves the popup for the customer shop.
+  void goShopCustomer();
   void ClickGoal0() { ClickGoal(0); }
   void ClickGoal1() { ClickGoal(1); }
   void ClickGoal2() { ClickGoal(2); }
 
   engine::Ref<engine::Node> upgradeButton;
   engine::Ref<engine::Node> playButton;
+  engine::Ref<engine::Node> btnchange;
 
  private:
   void OnBound() override { instance = this; }
 
+  /// The weekly event's badge, beside the popup.
+  void ShowWeeklyIcon();
   void LayOutWorldLevel();
   void LayOutEventLevel();
   void SetTitle(const std::string& words);
@@ -52,12 +60,19 @@ class PopUpSelectMap : public engine::Component {
   engine::Ref<engine::Text> txtLevel;
   engine::Ref<engine::Node> btnPlayEvent;
   engine::Ref<engine::Node> timeUpgrade;
+  engine::Ref<engine::Node> btnchangeLock;
   engine::Ref<engine::Node> eventArt_;  // stands in the place of the tiers
   engine::Ref<TierStrip> Tier;
   engine::Ref<LevelGoals> goals_;
   engine::Ref<CustomerLineUp> lineUp_;
   engine::Ref<BoosterCells> boosters_;
   engine::Ref<LevelStartLessons> lessons_;
+  engine::Ref<IconSpinEvent> objBtnSpin;
+  engine::Ref<IconSugarEvent> objBtnSugar;
+  engine::Ref<IconRovuEvent> objBtnRovu;
+  engine::Ref<IconSpinEvent> iconSpinEvent;
+  engine::Ref<IconSugarEvent> iconSugarEvent;
+  engine::Ref<IconRovuEvent> iconRovuEvent;
 
   int level = 0;
   int courtRestaurant_ = 0;

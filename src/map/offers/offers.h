@@ -23,6 +23,8 @@ class MapOffers : public engine::Component {
   void OpenBigSale();
   /// The big sale never comes back, so its close button asks first.
   void CloseBigSale();
+  /// The customer shop takes its place.
+  void HideCustomerBundle() { beautibundle->SetActive(false); }
   void OkEndBigSale();
 
  private:

@@ -4,6 +4,7 @@
 #include "core/save/user_data.h"
 #include "core/tables/base_data_all.h"
 #include "events/calendar/event_manager.h"
+#include "events/weekly/event_gameplay_manager.h"
 #include "map/gates/stage_progress.h"
 #include "map/hub/select_level_control.h"
 #include "map/info/pop_up_extra_shift.h"
@@ -81,6 +82,7 @@ void ItemSelectLevel::InitBecame() {
   const int tier = Tier();
   txtLvel->SetActive(tier != DataLevel::kClosed);
   txtLvel->SetNumber(level + 1);
+  if (tier != DataLevel::kClosed && tier != DataLevel::kFinished && CheckEvent()) return ShowEventTile();
   tier == DataLevel::kFinished ? ShowTier() : ChangeTile();
 }
 
@@ -102,6 +104,11 @@ bool ItemSelectLevel::CheckLevelEvent() const {
   const DataEventPlaying& event = User().eventData.dataEventPlaying;
   return EventManager::Runs(EventState::PlayingEvent) && level == event.level_mission &&
          Player().selectworld == event.world_mission;
+}
+
+bool ItemSelectLevel::CheckEvent() const {
+  const int kind = EventGameplayManager::Kind();
+  return (kind == kJackpotSpin || kind == kSugarDeluxe) && StillGives(level, &BaseMap::isKey);
 }
 
 void ItemSelectLevel::ShowEventTile() {

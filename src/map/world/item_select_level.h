@@ -23,6 +23,8 @@ class ItemSelectLevel : public engine::Component {
   void ChangeTile2();
   /// Whether the playing event asks for this level.
   bool CheckLevelEvent() const;
+  /// Whether the level still counts for the weekly jackpot spin or sugar deluxe.
+  bool CheckEvent() const;
 
   void PlayCur() { anim->Play("cur"); }
   void Blink() { anim->Play("hight"); }

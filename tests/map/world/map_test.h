@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/time_strings.h"
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
 #include "core/tables/base_data_all.h"
@@ -18,8 +19,10 @@ class MapTest : public GameTest {
     Launch({.progress = std::move(progress)});
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
     Player().rateInGame = true;
+    // A finished free-gem ladder keeps its popup closed, and a daily reset that is still to come leaves it so.
     Player().countAdsGem = 99;
     Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
+    Player().timeLogin = TimeStringIn(std::chrono::hours(24));
     RemoteConfigController::instance->percent_show_freegem = 100;
   }
 

@@ -145,7 +145,8 @@ TEST_F(MapTest, APlayerWithAllKeysTravelsToTheNextWorldAndBack) {
 
   Tap("world1");
   WaitForScene("selectmap1");
-  EXPECT_EQ(ClipOf("levels/level1/milestone"), "cur");
+  // Open, and marked as counting for the week's sugar deluxe.
+  EXPECT_TRUE(IsShown("levels/level1/event_tile"));
   EXPECT_EQ(TextAt("giftMap1/key_count/keys"), "0/6");
 
   Restart();
