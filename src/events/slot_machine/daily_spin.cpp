@@ -50,6 +50,7 @@ constexpr double kResultDelay = 0.5;
 constexpr double kCollectDelay = 0.5;
 constexpr double kRestartDelay = 1.5;
 constexpr float kCoinIconScale = 0.5f;
+constexpr float kPanelFadeSeconds = 0.6f;
 constexpr int kCoinIcons = 5;
 
 /// The customers that the machine brings, first to last.
@@ -297,6 +298,7 @@ void DailySpin::Report(std::string_view reward) const {
 
 void DailySpin::ShowRewarded() {
   LightController->Play("light-anim-reward");
+  panelReward->SetAlpha(1);
   panelReward->SetActive(true);
   spinstate = State::EndSpin;
   waiting_ = true;
@@ -361,12 +363,16 @@ void DailySpin::CollectReward() {
   }
   ShowTickets();
   for (const auto& cell : itemWheel) cell->SetAlpha(0);
+  imgCharacterParent->SetActive(false);
+  // The emptied panel fades while the icons fly.
+  Animate(*panelReward, kPanelFadeSeconds).FadeTo(0);
   CallAfter(
       kRestartDelay, [this] { RestartSpin(); }, "RestartSpin");
 }
 
 void DailySpin::RestartSpin() {
   for (const auto& cell : itemWheel) cell->SetActive(false);
+  panelReward->SetAlpha(1);
   imgCharacterParent->SetActive(false);
   panelReward->SetActive(false);
   btnSpinFree->SetInteractable(true);
