@@ -140,10 +140,9 @@ TEST_F(MissionsTest, ANewUtcDateDrawsTenDifferentMissionsAndABackwardClockKeepsT
     EXPECT_EQ(ids[1], 7);
     if (!c.drawn) continue;
     const auto& table = DailyMissionBase::instance->baseDailyMissions;
-    for (int slot = 0; slot < 10; ++slot) {
-      EXPECT_NE(ids[slot], std::ssize(table) - 1) << "there is no slot machine to spin";
-      EXPECT_EQ(table.at(ids[slot]).isHardMission, slot >= 7) << slot;
-    }
+    // The slot machine's own mission comes after the two of every day.
+    EXPECT_EQ(ids[2], std::ssize(table) - 1);
+    for (int slot = 3; slot < 10; ++slot) EXPECT_EQ(table.at(ids[slot]).isHardMission, slot >= 7) << slot;
   }
 }
 

@@ -3,6 +3,8 @@
 #include "core/save/user_data.h"
 #include "events/food_truck/event_food_court.h"
 #include "events/food_truck/event_food_truck.h"
+#include "events/playing_event/event_playing.h"
+#include "events/playing_event/mother_day.h"
 #include "events/weekly/weekly_popups.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
@@ -94,8 +96,10 @@ bool Draw() {
 constexpr Step kOrder[] = {
     Tournament::OpenForEndReward,           // the reward for a place
     Tournament::OpenNotice,                 // once for each tournament
+    EventMotherDay::OpenByItself,           // once, when Mother's Day comes
     EventFoodCourt::OpenOnEntry,            // the food court, first seen or with a gift due
     EventFoodTruck::OpenOnEntry,            // the food truck, first seen, lost or with its reward due
+    EventPlaying::OpenByItself,             // once a window, and whenever a gift is ready
     CupcakeReminder,                        // the factory, when its reminder was followed
     MapHint,                                // a lesson that is due
     FirstOpenItem::PointAtGift,             // a booster gift that can be collected

@@ -6,6 +6,9 @@
 #include "events/calendar/event_manager.h"
 #include "events/food_truck/event_food_court.h"
 #include "events/food_truck/event_food_truck.h"
+#include "events/playing_event/event_playing.h"
+#include "events/playing_event/halloween.h"
+#include "events/playing_event/mother_day.h"
 #include "map/hub/menu.h"
 #include "map/hub/select_level_control.h"
 #include "map/offers/ad_rewards.h"
@@ -24,12 +27,22 @@ namespace {
 
 /// The value of `show_slot_machine_ads_item` that leaves the ad item out.
 constexpr int kSlotMachineOnly = 1;
+/// The value of `show_slot_machine_ads_item` that leaves the slot machine out.
+constexpr int kNoSlotMachine = 2;
 
 const TuningValues& Tuning() { return *RemoteConfigController::instance; }
 EventData& Events() { return User().eventData; }
 bool OnMapOf(std::string_view event) { return DataPlayScenes->nameEvent == event; }
 
 constexpr MenuButton kButtons[] = {
+    {.name = "btn777",
+     .level = 10,
+     .when =
+         [] {
+           return Tuning().show_slot_machine_ads_item != kNoSlotMachine && !OnMapOf("halloween") &&
+                  !OnMapOf("food_truck") && !OnMapOf("food_court");
+         }},
+
     {.name = "showAdsItembtn",
      .level = 10,
      .when = [] { return Tuning().show_slot_machine_ads_item != kSlotMachineOnly; },
@@ -60,6 +73,19 @@ constexpr MenuButton kButtons[] = {
      .level = 10,
      .when = [] { return SalePack::Offers(SalePack::BundleSaleState::Monthly); },
      .caption = [] { return EventCountdownText(TimeLeft(Events().dataMonthSale.timeEnd)); }},
+
+    {.name = "btnEventplaying",
+     .maps = OnMaps::kWorld,
+     .when = EventPlaying::ShowsButton,
+     .dress = EventPlaying::DressButton,
+     .caption = EventPlaying::ButtonCountdown},
+
+    {.name = "btnMotherDay", .when = EventMotherDay::ShowsButton, .caption = EventMotherDay::ButtonCountdown},
+
+    {.name = "btnHalloween",
+     .maps = OnMaps::kWorld,
+     .when = EventHalloween::ShowsButton,
+     .dress = EventHalloween::DressButton},
 
     {.name = "btnBattePass", .when = EventManager::CheckBattlePass, .caption = BattlePass::ButtonCountdown},
 

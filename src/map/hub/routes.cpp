@@ -1,6 +1,7 @@
 // The hub's ways to other places: the next level, the upgrade scenes, the other maps and a daily mission's Go.
 
 #include "core/audio/audio_controller.h"
+#include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
 #include "core/scenes/data_play_scenes.h"
 #include "core/scenes/loading_control.h"
@@ -56,6 +57,7 @@ constexpr MissionRoute kMissionRoutes[] = {
     {"get_combo_5", GoToLevel},
     {"earn_coins", GoToLevel},
     {"upgrade_food", GoToUpgrades},
+    {"rota_spin", [] { PopupStack::instance->Show("slot_machine"); }},
     {"buy_cupcake", GoToFactory},
     {"buy", [] { GoToShop(ShopControl::kBoosters); }},
     {"watch_video_ads", [] { FreeGem::OpenPopUpShowGem(); }},

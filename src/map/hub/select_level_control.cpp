@@ -173,6 +173,7 @@ void SelectLevelControl::OpenDailyBonus() { DailyBonus::instance->Open(); }
 
 void SelectLevelControl::AfterRewardBox(std::string_view nameBox) {
   if (nameBox == "daily_mission") OpenDailyMission();
+  if (nameBox == "mother_day") PopupStack::instance->Show("mother_day");
 }
 
 bool SelectLevelControl::RaiseCustomerCard(int customer) {

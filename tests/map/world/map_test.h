@@ -23,7 +23,10 @@ class MapTest : public GameTest {
     Player().countAdsGem = 99;
     Player().timedailybonus = TimeStringIn(std::chrono::hours(24));
     Player().timeLogin = TimeStringIn(std::chrono::hours(24));
+    Player().timecupcake = TimeStringIn(std::chrono::hours(4));  // the factory is still filling
     RemoteConfigController::instance->percent_show_freegem = 100;
+    // The map events and the chef's challenge keep their buttons and popups to themselves.
+    RemoteConfigController::instance->level_open_event_plaing = 1000;
   }
 
   void OpenMap(const std::string& scene = {}) {
