@@ -2,6 +2,7 @@
 #include "core/lives/lives.h"
 #include "core/tutorial/tutorial_control.h"
 #include "driver/navigation.h"
+#include "map/gates/stage_progress.h"
 #include "map/world/map_test.h"
 
 namespace zaffrin {
@@ -73,6 +74,40 @@ TEST_F(NewPlayerTest, PassesTheLessonsOpensAGiftRunsOutOfHeartsAndFindsItAllKept
   Tap("level6");
   Wait(0.5);
   EXPECT_THAT(Texts(), testing::Contains("Spielen"));
+}
+
+TEST_F(NewPlayerTest, EarnsTheSecondRestaurantByTapsAlone) {
+  Launch();
+  Tap("DataLevelControl::Play");
+  const int restaurant = 6;  // The first stage of the second restaurant.
+  ASSERT_EQ(Tables().listBaseDataWorldMap[0].StageAt(restaurant).indexScenes, 2);
+  for (int levels = 0; User().levelSave.indexLimit < restaurant; ++levels) {
+    ASSERT_LT(levels, 200) << "stuck at stage " << User().levelSave.indexLimit;
+    GoToQuietMap();
+    Wait(3);  // A stage that was just opened shows its levels, and then asks for a rating.
+    GoToQuietMap();
+    if (User().levelSave.indexLimit >= restaurant) break;
+    // The next level, or else the first that still holds a key.
+    int level = User().GetNextLevel(0);
+    for (int open = 0; level == UserData::kNoLevel && open <= User().levelSave.levelUnlock; ++open) {
+      if (StillGives(open, &BaseMap::isKey)) level = open;
+    }
+    ASSERT_NE(level, UserData::kNoLevel) << "no level left to win a key in";
+    Map().JumpTo(At(fmt::format("level{}", level + 1)).WorldPosition().x);
+    StartLevel(level + 1);
+    if (!Popups().empty() && Popups().back() == "heart_top_up") {
+      Restart(5 * 60 * RemoteConfigController::instance->time_cooldown_stamina);
+      continue;
+    }
+    Autoplay(driver);
+  }
+  GoToQuietMap();
+  const LimitLevel& stage = Tables().listBaseDataWorldMap[0].StageAt(restaurant);
+  EXPECT_EQ(User().levelSave.levelUnlock, stage.minLevel);
+  EXPECT_TRUE(User().HasUnlimitedHearts());
+  EXPECT_TRUE(IsShown(fmt::format("level{}", stage.minLevel + 1)));
+  TapInView("restaurant2/lot");
+  WaitForScene(User().World().UpgradeScene(2));
 }
 
 }  // namespace
