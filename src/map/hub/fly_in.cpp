@@ -97,6 +97,11 @@ void FlyIn::Run() {
 }
 
 void FlyIn::GoOn() {
+  // The next level's popup would hide the earnings, or have them fly over it.
+  if (coinFly > 0) {
+    goOnWhenLanded_ = true;
+    return;
+  }
   // An event's map has no use for the world's next level.
   if (!DataPlayScenes->next || !HasNextLevel() || !Hub().IsWorldMap() || Hub().IsBusy()) {
     return Hub().ShowPopUpMenuScene();
@@ -123,7 +128,9 @@ void FlyIn::Launch(Kind kind, int count) {
 }
 
 void FlyIn::CheckEndFly() {
-  if (--coinFly > 0 || !HasNextLevel() || Hub().IsBusy()) return;
+  if (--coinFly > 0) return;
+  if (std::exchange(goOnWhenLanded_, false)) return GoOn();
+  if (!HasNextLevel() || Hub().IsBusy()) return;
   if (Player().selectworld != kWorldThatKeepsNext) DataPlayScenes->next = false;
   Hub().ShowPopUpMenuScene();
 }

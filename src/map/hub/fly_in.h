@@ -36,6 +36,7 @@ class FlyIn : public engine::Component {
 
   std::vector<engine::Ref<engine::Node>> sprites_;  // templates, by kind
   int coinFly = 0;                                  // sprites still in the air
+  bool goOnWhenLanded_ = false;                     // the hub was asked to go on while they were
 };
 
 }  // namespace zaffrin

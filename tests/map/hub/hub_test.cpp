@@ -191,6 +191,26 @@ TEST_F(FlyInTest, WithNothingEarnedTheNextLevelOpensIfItWasAskedFor) {
   EXPECT_FALSE(DataPlayScenes->next);
 }
 
+TEST_F(FlyInTest, TheNextLevelWaitsForTheEarningsToLand) {
+  Arrive({.progress = "0:6"});
+  // The last level's marker has moved on a tier, and its end asks the hub to go on while the coins are in the air.
+  User().levelSave.saveMap[User().levelSave.lastLevel].indexChil = 2;
+  DataPlayScenes->isRunAnim = true;
+  DataPlayScenes->next = true;
+  ReturnWith({.gold = 120});
+  bool overTheCoins = false;
+  WaitUntil(
+      [&] {
+        overTheCoins |= FlyingSprites("flying_coin") > 0 && !Popups().empty();
+        return FlyingSprites("flying_coin") == 0;
+      },
+      3);
+  EXPECT_FALSE(overTheCoins);
+  Wait(0.1);
+  EXPECT_THAT(Popups(), ElementsAre("level_start"));
+  EXPECT_EQ(DataPlayScenes->level, User().GetNextLevel(0));
+}
+
 TEST_F(FlyInTest, TheLastKeyAndThenTheTaxiLeadToTheOtherWorlds) {
   Arrive({.progress = "0:115"});
   ReturnWith({.key = 1});
