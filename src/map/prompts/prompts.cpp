@@ -21,7 +21,13 @@ constexpr double kThankSeconds = 0.5;
 
 const std::string& Address(Setting setting) { return platform::Settings().Text(setting); }
 
+void OpenLink(const std::string& address, std::string_view what) {
+  if (!platform::Device().OpenLink(address)) engine::Log("Nothing opens for {}: \"{}\" is no address", what, address);
+}
+
 }  // namespace
+
+void OpenAddress(Setting setting, std::string_view what) { OpenLink(Address(setting), what); }
 
 ENGINE_DESCRIBE(MapPrompts) {
   FIELD(popupRate);
@@ -58,7 +64,7 @@ void MapPrompts::OpenLoopRate() {
 void MapPrompts::Rate5sao() {
   Player().rateInGame = true;
   PopupStack::instance->Close(*popupRate);
-  platform::Device().OpenLink(Address(Setting::StoreUrl));
+  OpenAddress(Setting::StoreUrl, "the store page");
 }
 
 void MapPrompts::Rate4sao() {
@@ -74,7 +80,7 @@ void MapPrompts::Feedback() { VisitFanPage(Player().feedbackFB, kFeedbackGems, "
 void MapPrompts::VisitFanPage(bool& rewarded, int gems, std::string_view placement, engine::Node& popup) {
   AudioController::instance->ClickButton();
   const bool hasApp = platform::Device().IsAppInstalled(Address(Setting::SocialAppPackage));
-  platform::Device().OpenLink(Address(hasApp ? Setting::FanPageAppLink : Setting::FanPageUrl));
+  OpenAddress(hasApp ? Setting::FanPageAppLink : Setting::FanPageUrl, "the fan page");
   if (std::exchange(rewarded, true)) return;
   Credit({StringData::ItemGem, gems}, placement);
   StartRoutine(Thank(&popup));
@@ -100,7 +106,7 @@ void MapPrompts::OpenMoreGame(std::string packageName) {
   for (const unsigned char c : Address(Setting::MoreGamesReferrer)) {
     referrer += std::isalnum(c) || c == '_' ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
   }
-  platform::Device().OpenLink(store.empty() ? "" : fmt::format("{}{}&referrer={}", store, packageName, referrer));
+  OpenLink(store.empty() ? "" : fmt::format("{}{}&referrer={}", store, packageName, referrer), "another game");
 }
 
 }  // namespace zaffrin

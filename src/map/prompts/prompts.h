@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "platform/settings.h"
 
 namespace zaffrin {
+
+/// Opens the address that the setting holds. One that is not set, or is no address, opens nothing and is logged.
+void OpenAddress(platform::Setting setting, std::string_view what);
 
 /// The map's requests to the player: to rate the game, to visit its fan page, to sign in and to leave feedback. Each is
 /// made until it has been answered; the visit and the feedback pay gems the first time.

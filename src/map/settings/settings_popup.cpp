@@ -125,7 +125,7 @@ void SettingControl::FeedBackBT() {
 
 void SettingControl::PolicyBT() {
   AudioController::instance->ClickButton();
-  platform::Device().OpenLink(platform::Settings().Text(platform::Setting::PrivacyUrl));
+  OpenAddress(platform::Setting::PrivacyUrl, "the privacy policy");
 }
 
 void SettingControl::MoreGamesBT() {
