@@ -96,7 +96,8 @@ void SelectLevelControl::OpenShopCustomer() {
   if (!shopCustomer) return;
   AudioController::instance->ClickButton();
   offers->HideCustomerBundle();
-  shopCustomer->SetActive(true);
+  // The shop fills the screen, so the back key leaves it as its Map button does, rather than ask to quit.
+  PopupStack::instance->Push(shopCustomer->node(), Guard([this] { shopCustomer->CloseShop(); }));
   SafeArea->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "map/hub/menu.h"
 #include "map/level_start/pop_up_select_map.h"
 #include "platform/ads.h"
+#include "progression/customer_shop/customer_shop.h"
 #include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
@@ -74,6 +75,21 @@ TEST_F(HubTest, TheBackKeyAsksBeforeQuittingAndTakesTheQuestionAway) {
   EXPECT_THAT(Popups(), ElementsAre("confirm_quit"));
   driver.Back();
   EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(HubTest, TheBackKeyLeavesTheCustomerShopForTheMap) {
+  Arrive({.progress = "0:20"});
+  Tap("SelectLevelControl::OpenShopCustomer");
+  Wait(1);
+  Tap("ShopCustomer::OpenPiece");
+  driver.Back();
+  Wait(1);
+  EXPECT_TRUE(Hub().shopCustomer->IsOpen());
+  driver.Back();
+  Wait(1);
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_FALSE(Hub().shopCustomer->IsOpen());
+  EXPECT_TRUE(driver.CanTap("SettingControl::Init"));
 }
 
 TEST_F(HubTest, TheLifeCounterOffersHeartsOnlyWhileOneIsMissing) {

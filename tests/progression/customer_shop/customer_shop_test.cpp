@@ -68,9 +68,10 @@ class CustomerShopTest : public MapTest {
     return ids;
   }
   static std::vector<int> Places() { return ShopCustomer::instance->Places(); }
-  /// Hides whatever notice or popup is open.
+  /// Hides whatever notice or popup is open over the shop, which the back key would close too.
   void Dismiss() {
-    while (!Popups().empty()) {
+    const auto shops = [] { return ShopCustomer::instance && ShopCustomer::instance->IsOpen() ? 1u : 0u; };
+    while (Popups().size() > shops()) {
       driver.Back();
       Wait(0.5);
     }
