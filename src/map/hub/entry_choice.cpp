@@ -100,9 +100,9 @@ constexpr Step kOrder[] = {
     EventFoodCourt::OpenOnEntry,            // the food court, first seen or with a gift due
     EventFoodTruck::OpenOnEntry,            // the food truck, first seen, lost or with its reward due
     EventPlaying::OpenByItself,             // once a window, and whenever a gift is ready
-    CupcakeReminder,                        // the factory, when its reminder was followed
     MapHint,                                // a lesson that is due
     FirstOpenItem::PointAtGift,             // a booster gift that can be collected
+    CupcakeReminder,                        // the factory, when its reminder was followed
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     UISLMControl::ShowEventGamePlayOnce,    // the weekly event's popup, once in its window
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it
