@@ -91,6 +91,24 @@ TEST_F(BoardsTest, ThreePlayersSeeOneAnotherAndAreRewardedByPlace) {
   }
 }
 
+TEST_F(BoardsTest, ACountWonBeforeTheGameHeardOfTheTournamentReachesTheServerAtTheFirstOpening) {
+  std::atomic<long> now =
+      std::chrono::floor<std::chrono::seconds>(*platform::ParseUtc(DriverOptions().now)).time_since_epoch().count();
+  const server::Server server({.salt = kSalt, .clock = [&] { return server::Time(std::chrono::seconds(now)); }});
+  ScratchFolder folder;
+  Enter({.dataDir = folder.path(), .progress = "0:20", .save = R"({"publicData": {"playerName": "Ada"}})"},
+        server.Url());
+  OpenBoard("tournament", "board");
+  Leave();
+  User().eventData.dataTournament.count_item = 37;  // won after the last request
+  driver.Quit();
+
+  // A new run knows the tournament only from its first answer, and posts its request without a count.
+  Enter({.dataDir = folder.path()}, server.Url());
+  OpenBoard("tournament", "board");
+  EXPECT_EQ(std::ranges::count(Texts(), "37"), 2) << "the board's own row and the server's row";
+}
+
 TEST_F(BoardsTest, AHostileAnswerDoesNoHarmAndAFailedOneClosesThePopup) {
   PuppetServer server;
   server.AnswerWith(R"(?{"status": 1,

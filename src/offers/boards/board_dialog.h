@@ -20,11 +20,13 @@ class BoardDialog : public engine::Component, public BoardPopup {
   /// Shows one of `pages`, and hides the others.
   void ShowPage(const engine::Node& page);
 
+  /// Asks the server, showing the loading page meanwhile.
+  void Ask();
+
   engine::Ref<engine::Node> popupLoading;
 
  private:
   void CheckNameUser();
-  void Ask();
 
   const char* mode_;
   std::vector<engine::Ref<engine::Node>> pages_;

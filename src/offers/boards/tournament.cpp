@@ -81,6 +81,7 @@ void Tournament::OnEnable() {
   header_->SetActive(false);
   ThanhTienTrinh->SetActive(false);
   btnReward->SetActive(false);
+  askedAgain_ = false;
   for (const Chest& chest : chest_) chest.preview->SetActive(false);
 }
 
@@ -97,6 +98,12 @@ const Tournament::Kind* Tournament::RunningKind() const {
 }
 
 void Tournament::ShowAnswer(const DataCallBackFromSever& answer) {
+  // A run learns which tournament is on from an answer, so its first request went without the count that the save
+  // holds. Asking once more lets the server hear it before the board is shown.
+  const DataUserTournament& heard = answer.tourmamentsEvent.leaderBoard_Current.dataUser;
+  if (TournamentRuns() && !std::exchange(askedAgain_, true) && Entered().count_item > CountOf(heard, RunningKind())) {
+    return Ask();
+  }
   tournamentEvent = answer.tourmamentsEvent;
   StartRoutine(CreatRankTournament());
 }

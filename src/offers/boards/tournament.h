@@ -78,6 +78,8 @@ class Tournament : public BoardDialog {
   engine::Ref<engine::Node> notice_;
 
   TournamentEvent tournamentEvent;
+  /// This opening has asked a second time, to be heard with its count.
+  bool askedAgain_ = false;
 };
 
 }  // namespace zaffrin
