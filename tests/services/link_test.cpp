@@ -1,5 +1,7 @@
 #include "services/link_test.h"
 
+#include "services/link/answer.h"
+
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -125,6 +127,22 @@ TEST_F(PuppetTest, NoBadAnswerHarmsTheLocalSaveOrDelaysTheStart) {
   }
   Start(Account("http://127.0.0.1:1", "ann", 20));
   EXPECT_LT(engine::GameTime(), 3) << "a dead server";
+}
+
+TEST_F(PuppetTest, AFinishedGameAndFullBoardsAreReadButABloatedAnswerIsNot) {
+  Start({.progress = "4:120"});
+  const std::string row = R"({"user_id": "u1", "country": "FR", "level_max": 595, "spend_gem": 9000, "user_name": "Ann",
+                             "os": "android", "index_ava": 3, "avatar": {"board": 1, "ava": 2}})";
+  std::string board = "[";
+  for (int i = 0; i < 52; ++i) board += (i ? "," : "") + row;
+  board += "]";
+  std::string answer = AnswerCarrying(ToJson<SaveDataUser>(User()));
+  answer.insert(answer.size() - 1, fmt::format(R"(, "leaderBoard": {{"spend_gem": {0}, "star": {0}}})", board));
+  EXPECT_TRUE(ReadAnswer(answer)) << "a finished game's save with two full boards";
+
+  std::string bloated = R"(x{"status": 0, "leaderBoard": {"spend_gem": [{})";
+  for (int i = 0; i < 8'500; ++i) bloated += ",{}";
+  EXPECT_FALSE(ReadAnswer(bloated + "]}}")) << "so many empty values would hold a frame while they are read";
 }
 
 TEST_F(PuppetTest, AnAnswerAfterTheWaitStillRebuildsTheTablesAndTheTournament) {

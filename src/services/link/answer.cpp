@@ -8,8 +8,9 @@ namespace {
 /// The popups make a row for each entry.
 constexpr size_t kLongestBoard = 100;
 
-/// Several times what a full save and full boards hold. Building more values than this would stall a frame.
-constexpr int kMostValues = 40'000;
+/// Half as much again as a finished game's save and full boards hold (about 10,500). Reading this many takes some 8 ms,
+/// within a frame; a bloated answer of empty values could otherwise hold one frame for 20 ms or more.
+constexpr int kMostValues = 16'000;
 
 bool IsBloated(std::string_view json) {
   return std::ranges::count_if(json, [](char c) { return c == ',' || c == '[' || c == '{'; }) > kMostValues;
