@@ -6,6 +6,7 @@
 #include "core/save/record_json.h"
 #include "core/save/user_data.h"
 #include "driver/driver.h"
+#include "driver/navigation.h"
 #include "engine/inspect.h"
 #include "engine/scene.h"
 #include "platform/ads.h"
@@ -128,6 +129,7 @@ const std::map<std::string_view, Outcome (*)(Request)> kCommands{
     {"screen", Look},
     {"save", Save},
     {"autoplay", PlayLevel},
+    {"map", [](Request request) { return ReachMap(request.driver); }},
     {"sounds", Sounds},
     {"shot", [](Request request) { return request.driver.Shot(request.argument); }},
     {"scene", ShowScene},

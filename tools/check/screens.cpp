@@ -1,0 +1,308 @@
+// zaffrin-check screens: a tour of every scene and popup by taps, in every language, that reads what a player sees.
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+#include "check/check.h"
+#include "check/contact_sheet.h"
+#include "check/parallel.h"
+#include "core/scenes/loading_control.h"
+#include "core/tables/base_data_all.h"
+#include "core/text/custom_localization.h"
+#include "core/text/languages.h"
+#include "driver/commands.h"
+#include "driver/navigation.h"
+#include "engine/draw/frame.h"
+#include "engine/inspect.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace zaffrin {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kWorldCount = 5;
+
+/// With today's bonus claimed, so that the map opens nothing by itself.
+constexpr char kSettled[] = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00"}})";
+/// A heart short, with the next one due in ten minutes.
+constexpr char kHeartShort[] =
+    R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "heart": 4, "timeunheart": "03/04/2031 15:30:00"}})";
+
+/// One screen of the tour: a prepared player, and the lines of zaffrin-drive's input that reach it from the start
+/// screen. A `tap` waits until its target can be tapped. The route has arrived when `arrives` is the top popup, or
+/// the scene with no popup open, or a handler that can be tapped.
+struct Route {
+  std::string name;
+  std::string arrives;
+  std::vector<std::string> steps;
+  std::string progress = "1:40";
+  std::string save = kSettled;
+  std::string now = "2031-03-04T15:20:07Z";
+  std::vector<std::pair<std::string, std::string>> settings = {};
+};
+
+/// From the start screen to a quiet world map, and on.
+std::vector<std::string> Map(std::vector<std::string> then = {}) {
+  then.insert(then.begin(), "map");
+  return then;
+}
+/// Into the first open level of the map, and on.
+std::vector<std::string> Level(std::vector<std::string> then = {}) {
+  then.insert(then.begin(), {"ads close", "map", "tap ItemSelectLevel::ClickMe", "tap PopUpSelectMap::Play", "wait 3"});
+  return then;
+}
+std::vector<std::string> Settings(std::string tap) { return Map({"tap SettingControl::Init", "tap " + tap}); }
+std::vector<std::string> CustomerShop(std::string tap) {
+  return Map({"tap SelectLevelControl::OpenShopCustomer", "wait 1", "tap " + tap});
+}
+
+/// To add a screen, add its row.
+std::vector<Route> Routes() {
+  std::vector<Route> routes{
+      {"start_screen", "splash", {}, ""},
+      {"first_lesson", "", {"tap DataLevelControl::Play", "wait 3"}, "", "{}"},
+      {"hud", "UIControl::OpenPause", Level()},
+      {"pause_menu", "pause_menu", Level({"tap UIControl::OpenPause"})},
+      {"quit_confirmation", "quit_confirmation", Level({"tap UIControl::OpenPause", "tap UIControl::ConfirmQuit"})},
+      {"rescue", "rescue", Level({"wait 240"})},
+      {"lose", "results", Level({"wait 240", "tap NotiEndGame::close"})},
+      {"replay", "replay", Level({"wait 240", "tap NotiEndGame::close", "tap EndGameControl::InitReplay"})},
+      {"win", "results", {"ads close", "map", "tap level3", "tap PopUpSelectMap::Play", "wait 3", "autoplay"}, "0:5"},
+      {"heart_top_up", "heart_top_up", Map({"tap SelectLevelControl::ClickOpenPopUp"}), "1:40", kHeartShort},
+      {"confirm_quit", "confirm_quit", Map({"back"})},
+      {"buy_item", "buy_item", Map({"tap ItemSelectLevel::ClickMe", "tap BoosterCells::ClickItem(0)"})},
+      {"big_sale",
+       "big_sale",
+       {"tap DataLevelControl::Play"},
+       "0:45",
+       R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "showBigSale": 0}})"},
+      {"level_start", "level_start", Map({"tap ItemSelectLevel::ClickMe"})},
+      {"gift_info", "gift_info", Map({"tap GiftSLM::ClickThis"})},
+      {"ad_card", "ad_card", Map({"tap AdRewards::OpenPopUpShowItem"})},
+      {"daily_bonus", "daily_bonus", {"tap DataLevelControl::Play"}, "1:40", "{}"},
+      {"gem_top_up", "gem_top_up", Map({"tap SelectLevelControl::Upgrade", "tap UpgradeControl::OpenGetMoreSpoon"})},
+      {"shop_item_info", "shop_item_info",
+       Map({"tap ShopControl::OpenShop(0)", "tap ShopControl::OpenShop(1)", "tap ShopControl::OpenInfoItem(0)"})},
+      {"coin_top_up", "coin_top_up", Map({"tap PopupStack::Show(coin_top_up)"})},
+      {"settings", "settings", Map({"tap SettingControl::Init"})},
+      {"help", "help_pages", Settings("SettingControl::HelpBT")},
+      {"avatars", "avatar_list", Settings("SettingControl::OpenAvatar")},
+      {"languages", "choose_language", Settings("SettingControl::ChooseLanguage")},
+      {"world_select", "SelectWorldMap", Map({"tap SelectLevelControl::ClickWorldMap"})},
+      {"upgrades", "UpgradeControl::CloseUpgrade", Map({"tap SelectLevelControl::Upgrade"})},
+      {"upgrade_card", "upgrade_card", Map({"tap SelectLevelControl::Upgrade", "tap ItemUpgrade::ClickMe"})},
+      {"customer_shop", "ShopCustomer::CloseShop", Map({"tap SelectLevelControl::OpenShopCustomer"})},
+      {"shop_bundle", "shop_bundle", CustomerShop("ShopCustomer::ClickBundle")},
+      {"shop_everyone", "shop_everyone", CustomerShop("ShopCustomer::ClickUnlockAll")},
+      {"shop_help", "ShopCustomer::ClosepopupTut", CustomerShop("ShopCustomer::ClickpopupTut")},
+      {"customer_info", "customer_info", CustomerShop("ThanhShopCustomer::ClickInfo")},
+      {"piece_top_up", "piece_top_up", CustomerShop("ShopCustomer::OpenPiece")},
+      {"cupcake_factory", "cupcake_upgrade", Map({"tap CupcakeUpgrade::ClickButton"})},
+      {"free_gem", "free_gem", Map({"tap ShopControl::OpenShop(2)", "tap ShopControl::OpenFreeGem"})},
+      {"daily_missions", "daily_missions", Map({"tap SelectLevelControl::OpenDailyMission"})},
+      {"battle_pass", "battle_pass", Map({"tap BattlePass::OpenBattePass"})},
+      {"kitty_bank", "kitty_bank", Map({"tap PiggyBank::OpenPopupPiggyBank"})},
+      {"starter_pack", "starter_pack", Map({"tap MapOffers::OpenStarterPack"})},
+      {"sale", "sale", Map({"tap SalePack::OpenChosen"})},
+      {"sugar_event", "sugar_popup", Map({"tap ItemSelectLevel::ClickMe", "tap IconSugarEvent::ClickButton"}), "0:20",
+       kSettled, "2031-03-03T10:00:00Z"},
+      {"wheel", "spin_popup", Map({"tap ItemSelectLevel::ClickMe", "tap IconSpinEvent::ClickButton"}), "0:20", kSettled,
+       "2031-03-05T10:00:00Z"},
+      {"rovu_event", "rovu_popup", Map({"tap ItemSelectLevel::ClickMe", "tap IconRovuEvent::ClickButton"}), "0:20",
+       kSettled, "2031-03-07T10:00:00Z"},
+  };
+  for (int page = 0; page < 4; ++page)
+    routes.push_back({fmt::format("map_shop_{}", page), "map_shop",
+                      Map({"tap ShopControl::OpenShop(0)", fmt::format("tap ShopControl::OpenShop({})", page)})});
+  for (int page = 1; page < 4; ++page) {
+    routes.push_back({fmt::format("help_{}", page), "help_pages", Settings("SettingControl::HelpBT")});
+    routes.back().steps.push_back(fmt::format("tap SettingControl::ChoiseHelp({})", page));
+  }
+  for (int world = 0; world < kWorldCount; ++world)
+    routes.push_back({fmt::format("map_world{}", world), "", Map(), fmt::format("{}:1", world)});
+  return routes;
+}
+
+std::string Merged(std::string_view save, int language) {
+  nlohmann::json patch = nlohmann::json::parse(save.empty() ? "{}" : save);
+  patch.merge_patch({{"publicData", {{"currentLanguage", language}}}});
+  return patch.dump();
+}
+
+/// The command that repeats a route, for a person to paste.
+std::string Repeat(const Route& route, int language) {
+  std::string options;
+  if (!route.progress.empty()) options += " --progress " + route.progress;
+  for (const auto& [key, value] : route.settings) options += fmt::format(" --set {}={}", key, value);
+  std::string input = "wait 2";
+  for (const std::string& step : route.steps) input += "\\n" + step + "\\nwait 1";
+  return fmt::format("printf '{}\\nscreen\\n' | zaffrin-drive --now {} --save '{}'{}", input, route.now,
+                     Merged(route.save, language), options);
+}
+
+bool Arrived(const Route& route, const Driver& driver) {
+  if (LoadingControl::IsShowing()) return false;
+  if (route.arrives.find("::") != std::string::npos) return driver.CanTap(route.arrives);
+  const Screen screen = driver.Look();
+  if (!screen.popups.empty()) return screen.popups.back() == route.arrives;
+  return route.arrives.empty() || screen.scene == route.arrives;
+}
+
+/// How much of a target's box must be on the screen, across and down.
+constexpr float kMostlyShown = 0.85f;
+
+bool LooksLikeKey(const std::string& text) {
+  static const std::regex key("[a-z0-9]+(_[a-z0-9]+)+");
+  return std::regex_match(text, key);
+}
+
+bool InScroll(const engine::Node& node) { return node.GetInParents<engine::ScrollView>() != nullptr; }
+
+/// Reads what the player sees: texts that fit and are translated, and targets on the screen.
+void Inspect(const std::string& where, const Driver& driver, Report& report) {
+  for (const Screen::Text& text : driver.Look().texts) {
+    report.Expect(text.fits, "{}: {} does not fit: \"{}\"", where, text.path, text.text);
+    ++report.figures["texts"];
+  }
+  for (const engine::Text* text : engine::ShownTexts()) {
+    const std::string shown{engine::Trim(text->text())};
+    const bool untranslated = !text->key().empty() && !CustomLocalization::Exists(text->key());
+    report.Expect(!untranslated && !LooksLikeKey(shown), "{}: {} shows the key \"{}\"", where, text->node().Path(),
+                  shown);
+  }
+  const engine::Rect window = engine::Rect::Around(engine::kCanvas / 2, engine::kCanvas);
+  for (const engine::Target& target : engine::ShownControls()) {
+    // Menus that slide away while a popup shows are out of reach, and so are a scroll's hidden rows.
+    if (!target.point || InScroll(target.control->node()) || target.bounds.Empty()) continue;
+    // A button's reach may pass the edge a little; the button itself may not.
+    const Vec2 size = target.bounds.Size();
+    const Vec2 shown = target.bounds.Within(window).Size();
+    report.Expect(shown.x >= kMostlyShown * size.x && shown.y >= kMostlyShown * size.y,
+                  "{}: {} is partly off the screen, at {:.0f} {:.0f} to {:.0f} {:.0f}", where,
+                  target.control->node().Path(), target.bounds.min.x, target.bounds.min.y, target.bounds.max.x,
+                  target.bounds.max.y);
+  }
+}
+
+constexpr double kStepLimit = 12;
+constexpr double kSettle = 1.2;
+
+/// Plays one route in one language. Notes the popups that it saw.
+std::optional<engine::Bitmap> Visit(const Route& route, int language, Report& report) {
+  const std::string where = fmt::format("{} in {}", route.name, kLanguages[language].name);
+  Driver driver;
+  const Outcome launched = driver.Launch({.now = route.now,
+                                          .seed = 1,
+                                          .settings = route.settings,
+                                          .progress = route.progress,
+                                          .save = Merged(route.save, language)});
+  report.Expect(static_cast<bool>(launched), "{}: {}", where, launched.error);
+  if (!launched) return {};
+  std::set<std::string> seen;
+  const auto note = [&] {
+    for (std::string& popup : driver.Look().popups) seen.insert(std::move(popup));
+  };
+  driver.WaitUntil([&] { return driver.CanTap("DataLevelControl::Play"); }, kStepLimit);
+  for (const std::string& step : route.steps) {
+    if (step.starts_with("tap ")) {
+      const std::string target = step.substr(4);
+      driver.WaitUntil([&] { return driver.CanTap(target); }, kStepLimit);
+    }
+    const auto answer = nlohmann::json::parse(RunCommand(driver, step), nullptr, false);
+    const bool ok = answer.is_object() && answer.value("ok", false);
+    report.Expect(ok, "{}: {} failed: {}", where, step, answer.is_object() ? answer.value("error", "") : "");
+    if (!ok || !driver.running()) return {};
+    driver.Wait(0.5);
+    note();
+  }
+  const bool arrived = driver.WaitUntil([&] { return Arrived(route, driver); }, kStepLimit);
+  driver.Wait(kSettle);
+  note();
+  const Screen screen = driver.Look();
+  report.Expect(arrived, "{}: it did not reach {}, but {} with popups [{}]", where,
+                route.arrives.empty() ? "its screen" : route.arrives, screen.scene, fmt::join(screen.popups, " "));
+  for (const std::string& popup : seen) report.notes.push_back(popup);
+  Inspect(where, driver, report);
+  report.ExpectNoProblems();
+  return engine::Paint(driver.game().runtime().Draw());
+}
+
+void Tour(const Route& route, const std::filesystem::path& out, Report& report) {
+  std::vector<engine::Bitmap> pictures;
+  for (int language = 0; language < std::ssize(kLanguages); ++language) {
+    const std::size_t before = report.failures.size();
+    std::optional<engine::Bitmap> picture = Visit(route, language, report);
+    for (std::size_t i = before; i < report.failures.size(); ++i)
+      report.failures[i] += fmt::format("\n    {}", Repeat(route, language));
+    if (!picture) continue;
+    if (!out.empty()) {
+      const std::filesystem::path file = out / kLanguages[language].code / (route.name + ".png");
+      std::filesystem::create_directories(file.parent_path());
+      report.Expect(engine::WritePng(*picture, file.c_str()), "cannot write {}", file.string());
+    }
+    pictures.push_back(std::move(*picture));
+  }
+  const std::filesystem::path sheet = out / "sheets" / (route.name + ".png");
+  if (!out.empty() && !pictures.empty())
+    report.Expect(WriteContactSheet(std::move(pictures), Vec2{640, 360}, 4, sheet), "cannot write {}", sheet.string());
+}
+
+/// Every popup that the hub and a level declare, by the name that the popup stack gives it.
+void ListPopups(Report& report) {
+  Driver driver;
+  const Outcome launched = driver.Launch({.progress = "0:1"});
+  report.Expect(static_cast<bool>(launched), "{}", launched.error);
+  if (!launched) return;
+  const auto list = [&](engine::Node& node) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      engine::Node& popup = node.Child(i);
+      if (popup.name().ends_with("_popups")) {
+        for (int j = 0; j < popup.ChildCount(); ++j) report.notes.push_back(popup.Child(j).name());
+      } else if (popup.name() != "blocker") {
+        report.notes.push_back(popup.name());
+      }
+    }
+  };
+  engine::Examine(WorldMapScene(), [&](engine::Node& root) {
+    if (engine::Node* popups = root.Find("hub/popups")) list(*popups);
+  });
+  const DataBaseWorldMap& first = Tables().listBaseDataWorldMap[0];
+  engine::Examine(first.LevelScene(first.structMap[0].indexScenes), [&](engine::Node& root) {
+    if (engine::Node* pause = root.Find("pause_menu"); pause && pause->parent()) list(*pause->parent());
+  });
+  report.Expect(!report.notes.empty(), "no popup list was found");
+}
+
+void CheckScreens(const CheckOptions& options, Report& report) {
+  std::vector<Route> routes = Routes();
+  std::erase_if(routes, [&](const Route& route) { return !options.Wants(route.name); });
+  std::vector<Case> cases{{"", ListPopups}};
+  for (const Route& route : routes) {
+    cases.push_back(
+        {fmt::format("screens {}", route.name), [=, out = options.out](Report& own) { Tour(route, out, own); }});
+  }
+  std::vector<Report> reports = RunCases(cases);
+  const std::set<std::string> declared(reports[0].notes.begin(), reports[0].notes.end());
+  std::set<std::string> seen;
+  for (const Report& one : reports) {
+    report.Add(one);
+    if (&one != &reports[0]) seen.insert(one.notes.begin(), one.notes.end());
+  }
+  if (options.only.empty()) {
+    for (const std::string& popup : declared) report.Expect(seen.contains(popup), "the tour never opens {}", popup);
+  }
+  report.figures["screens"] = routes.size();
+  report.figures["popups"] = seen.size();
+  report.figures["popups_declared"] = declared.size();
+  report.figures["languages"] = kLanguages.size();
+}
+
+const Check kScreens("screens",
+                     "Every scene and popup opens by taps, and in every language its texts fit and its targets show; "
+                     "with --out, writes their pictures and contact sheets",
+                     CheckScreens);
+
+}  // namespace
+}  // namespace zaffrin
