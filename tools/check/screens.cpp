@@ -99,6 +99,16 @@ std::vector<Route> Routes() {
       {"shop_help", "ShopCustomer::ClosepopupTut", CustomerShop("ShopCustomer::ClickpopupTut")},
       {"customer_info", "customer_info", CustomerShop("ThanhShopCustomer::ClickInfo")},
       {"piece_top_up", "piece_top_up", CustomerShop("ShopCustomer::OpenPiece")},
+      {"end_big_sale",
+       "end_big_sale",
+       {"tap DataLevelControl::Play", "tap MapOffers::CloseBigSale"},
+       "0:45",
+       R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "showBigSale": 0}})"},
+      {"welcome_reward",
+       "welcome_reward",
+       {"tap DataLevelControl::Play"},
+       "2:0",
+       R"({"publicData": {"buy_startpack": 1, "newData1_46": {"welcome": 1}}})"},
       {"cupcake_factory", "cupcake_upgrade", Map({"tap CupcakeUpgrade::ClickButton"})},
       {"free_gem", "free_gem", Map({"tap ShopControl::OpenShop(2)", "tap ShopControl::OpenFreeGem"})},
       {"daily_missions", "daily_missions", Map({"tap SelectLevelControl::OpenDailyMission"})},
@@ -109,6 +119,12 @@ std::vector<Route> Routes() {
       {"sugar_event", "sugar_popup", Map({"tap ItemSelectLevel::ClickMe", "tap IconSugarEvent::ClickButton"}), "0:20",
        kSettled, "2031-03-03T10:00:00Z"},
       {"wheel", "spin_popup", Map({"tap ItemSelectLevel::ClickMe", "tap IconSpinEvent::ClickButton"}), "0:20", kSettled,
+       "2031-03-05T10:00:00Z"},
+      {"wheel_after_win",
+       "wheel",
+       {"ads close", "map", "tap level21", "tap PopUpSelectMap::Play", "wait 3", "autoplay", "tap EndGameControl::SLM"},
+       "0:20",
+       kSettled,
        "2031-03-05T10:00:00Z"},
       {"rovu_event", "rovu_popup", Map({"tap ItemSelectLevel::ClickMe", "tap IconRovuEvent::ClickButton"}), "0:20",
        kSettled, "2031-03-07T10:00:00Z"},
@@ -249,6 +265,40 @@ void Tour(const Route& route, const std::filesystem::path& out, Report& report) 
     report.Expect(WriteContactSheet(std::move(pictures), Vec2{640, 360}, 4, sheet), "cannot write {}", sheet.string());
 }
 
+/// The popups that the tour does not reach yet, and why. Each is listed on every run; a row of Routes takes it off.
+const std::map<std::string, std::string> kUntoured{
+    {"leaderboard", "it needs a server"},
+    {"tournament", "it needs a server"},
+    {"tournament_notice", "it needs a server"},
+    {"food_court_sale", "its event opens no button on the map yet"},
+    {"food_truck_sale", "its event opens no button on the map yet"},
+    {"food_court_end", "it ends an event level, and no event map is reached yet"},
+    {"halloween_end", "it ends an event level, and no event map is reached yet"},
+    {"love_end", "it ends an event level, and no event map is reached yet"},
+    {"halloween_prize", "no event map is reached yet"},
+    {"love_announcement", "no event map is reached yet"},
+    {"love_preview", "no event map is reached yet"},
+    {"love_prize", "no event map is reached yet"},
+    {"weekly_character", "a figure beside the results, not a popup"},
+    {"all_keys", "it needs the last key of a world brought back from a level"},
+    {"booster_gift_card", "it needs the map dragged to a booster gift"},
+    {"bundle_pack", "the map's entry draws it by chance"},
+    {"customer_bundle", "the map's entry draws it by chance"},
+    {"remove_ads", "the map's entry draws it by chance"},
+    {"cupcake_open", "it needs cupcakes ready in the factory"},
+    {"day7_gift", "it needs six days of bonuses claimed"},
+    {"reward_box", "it needs a weekly event's prize won"},
+    {"reward_list", "it needs rewards brought back from a level"},
+    {"mission_reminder", "it needs a daily mission nearly done at a level's end"},
+    {"rate", "the map asks by itself after some days of play"},
+    {"fan_page", "the map asks by itself after some days of play"},
+    {"feedback", "the map asks by itself after some days of play"},
+    {"sign_in", "the map asks by itself after some days of play"},
+};
+
+/// Nodes in the lists that only hold popups.
+const std::set<std::string> kGroups{"weekly_popups", "weekly_level", "event_ends"};
+
 /// Every popup that the hub and a level declare, by the name that the popup stack gives it.
 void ListPopups(Report& report) {
   Driver driver;
@@ -258,7 +308,7 @@ void ListPopups(Report& report) {
   const auto list = [&](engine::Node& node) {
     for (int i = 0; i < node.ChildCount(); ++i) {
       engine::Node& popup = node.Child(i);
-      if (popup.name().ends_with("_popups")) {
+      if (kGroups.contains(popup.name())) {
         for (int j = 0; j < popup.ChildCount(); ++j) report.notes.push_back(popup.Child(j).name());
       } else if (popup.name() != "blocker") {
         report.notes.push_back(popup.name());
@@ -291,8 +341,16 @@ void CheckScreens(const CheckOptions& options, Report& report) {
     if (&one != &reports[0]) seen.insert(one.notes.begin(), one.notes.end());
   }
   if (options.only.empty()) {
-    for (const std::string& popup : declared) report.Expect(seen.contains(popup), "the tour never opens {}", popup);
+    for (const std::string& popup : declared) {
+      if (kUntoured.contains(popup)) {
+        fmt::print("not toured: {}, as {}\n", popup, kUntoured.at(popup));
+        report.Expect(!seen.contains(popup), "{} is toured now: take it off the list of those that are not", popup);
+      } else {
+        report.Expect(seen.contains(popup), "the tour never opens {}", popup);
+      }
+    }
   }
+  report.figures["untoured"] = kUntoured.size();
   report.figures["screens"] = routes.size();
   report.figures["popups"] = seen.size();
   report.figures["popups_declared"] = declared.size();
