@@ -93,6 +93,8 @@ std::vector<Route> Routes() {
       {"world_select", "SelectWorldMap", Map({"tap SelectLevelControl::ClickWorldMap"})},
       {"upgrades", "UpgradeControl::CloseUpgrade", Map({"tap SelectLevelControl::Upgrade"})},
       {"upgrade_card", "upgrade_card", Map({"tap SelectLevelControl::Upgrade", "tap ItemUpgrade::ClickMe"})},
+      {"upgrade_coin_top_up", "coin_top_up",
+       Map({"tap SelectLevelControl::Upgrade", "tap ItemUpgrade::ClickMe", "tap UpgradeControl::OpemGetMoreCoin"})},
       {"customer_shop", "ShopCustomer::CloseShop", Map({"tap SelectLevelControl::OpenShopCustomer"})},
       {"shop_bundle", "shop_bundle", CustomerShop("ShopCustomer::ClickBundle")},
       {"shop_everyone", "shop_everyone", CustomerShop("ShopCustomer::ClickUnlockAll")},
@@ -110,6 +112,8 @@ std::vector<Route> Routes() {
        "2:0",
        R"({"publicData": {"buy_startpack": 1, "newData1_46": {"welcome": 1}}})"},
       {"cupcake_factory", "cupcake_upgrade", Map({"tap CupcakeUpgrade::ClickButton"})},
+      {"cupcake_open", "cupcake_open", Map({"tap CupcakeUpgrade::ClickButton", "tap CupcakeUpgrade::Collect"}), "0:30",
+       R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "Item": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 18, 0]}})"},
       {"free_gem", "free_gem", Map({"tap ShopControl::OpenShop(2)", "tap ShopControl::OpenFreeGem"})},
       {"daily_missions", "daily_missions", Map({"tap SelectLevelControl::OpenDailyMission"})},
       {"battle_pass", "battle_pass", Map({"tap BattlePass::OpenBattePass"})},
@@ -154,7 +158,7 @@ std::string Repeat(const Route& route, int language) {
   for (const auto& [key, value] : route.settings) options += fmt::format(" --set {}={}", key, value);
   std::string input = "wait 2";
   for (const std::string& step : route.steps) input += "\\n" + step + "\\nwait 1";
-  return fmt::format("printf '{}\\nscreen\\n' | zaffrin-drive --now {} --save '{}'{}", input, route.now,
+  return fmt::format("printf '{}\\nscreen\\n' | zaffrin-drive --now {} --save <(echo '{}'){}", input, route.now,
                      Merged(route.save, language), options);
 }
 
@@ -285,7 +289,6 @@ const std::map<std::string, std::string> kUntoured{
     {"bundle_pack", "the map's entry draws it by chance"},
     {"customer_bundle", "the map's entry draws it by chance"},
     {"remove_ads", "the map's entry draws it by chance"},
-    {"cupcake_open", "it needs cupcakes ready in the factory"},
     {"day7_gift", "it needs six days of bonuses claimed"},
     {"reward_box", "it needs a weekly event's prize won"},
     {"reward_list", "it needs rewards brought back from a level"},
