@@ -12,7 +12,6 @@
 #include "core/text/custom_localization.h"
 #include "core/text/languages.h"
 #include "driver/commands.h"
-#include "driver/navigation.h"
 #include "engine/draw/frame.h"
 #include "engine/inspect.h"
 #include "engine/widgets/scroll_view.h"
@@ -209,7 +208,7 @@ void Inspect(const std::string& where, const Driver& driver, Report& report) {
 constexpr double kStepLimit = 12;
 constexpr double kSettle = 1.2;
 
-/// Plays one route in one language. Notes the popups that it saw.
+/// Plays one route in one language, and reads the screen that it reaches. Notes the popups that were open there.
 std::optional<engine::Bitmap> Visit(const Route& route, int language, Report& report) {
   const std::string where = fmt::format("{} in {}", route.name, kLanguages[language].name);
   Driver driver;
@@ -220,10 +219,6 @@ std::optional<engine::Bitmap> Visit(const Route& route, int language, Report& re
                                           .save = Merged(route.save, language)});
   report.Expect(static_cast<bool>(launched), "{}: {}", where, launched.error);
   if (!launched) return {};
-  std::set<std::string> seen;
-  const auto note = [&] {
-    for (std::string& popup : driver.Look().popups) seen.insert(std::move(popup));
-  };
   driver.WaitUntil([&] { return driver.CanTap("DataLevelControl::Play"); }, kStepLimit);
   for (const std::string& step : route.steps) {
     if (step.starts_with("tap ")) {
@@ -235,15 +230,14 @@ std::optional<engine::Bitmap> Visit(const Route& route, int language, Report& re
     report.Expect(ok, "{}: {} failed: {}", where, step, answer.is_object() ? answer.value("error", "") : "");
     if (!ok || !driver.running()) return {};
     driver.Wait(0.5);
-    note();
   }
   const bool arrived = driver.WaitUntil([&] { return Arrived(route, driver); }, kStepLimit);
   driver.Wait(kSettle);
-  note();
   const Screen screen = driver.Look();
   report.Expect(arrived, "{}: it did not reach {}, but {} with popups [{}]", where,
                 route.arrives.empty() ? "its screen" : route.arrives, screen.scene, fmt::join(screen.popups, " "));
-  for (const std::string& popup : seen) report.notes.push_back(popup);
+  // A popup counts as toured once its texts and targets have been read.
+  if (arrived) report.notes.insert(report.notes.end(), screen.popups.begin(), screen.popups.end());
   Inspect(where, driver, report);
   report.ExpectNoProblems();
   return engine::Paint(driver.game().runtime().Draw());
