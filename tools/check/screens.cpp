@@ -21,7 +21,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kWorldCount = 5;
+constexpr int kWorldsToured = 5;
 
 /// With today's bonus claimed, so that the map opens nothing by itself.
 constexpr char kSettled[] = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00"}})";
@@ -144,7 +144,7 @@ std::vector<Route> Routes() {
     routes.push_back({fmt::format("help_{}", page), "help_pages", Settings("SettingControl::HelpBT")});
     routes.back().steps.push_back(fmt::format("tap SettingControl::ChoiseHelp({})", page));
   }
-  for (int world = 0; world < kWorldCount; ++world)
+  for (int world = 0; world < kWorldsToured; ++world)
     routes.push_back({fmt::format("map_world{}", world), "", Map(), fmt::format("{}:1", world)});
   return routes;
 }
