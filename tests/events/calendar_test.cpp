@@ -1,5 +1,7 @@
 #include "core/save/user_data.h"
+#include "core/tables/base_data_all.h"
 #include "events/calendar/event_manager.h"
+#include "events/weekly/event_gameplay_manager.h"
 #include "support/game_test.h"
 
 namespace zaffrin {
@@ -54,6 +56,100 @@ TEST_F(CalendarTest, SpecialEventsFollowTheDayOfTheYear) {
   for (const auto& [date, event] : dates)
     EXPECT_EQ(At(fmt::format("{} 12:00:30", date)).eventSpecialState, event) << date;
   EXPECT_EQ(User().eventData.dataEventMotherDay.timeEnd, "05/15/2032 00:00:01");
+}
+
+/// What a player sees on a day: the map event, the special event and the weekly event.
+struct Day {
+  const char* date;
+  EventState map;
+  EventSpecialState special;
+  int weekly;
+};
+
+/// A venue list that the event's map can be played from: so many distinct venues, each with its levels.
+testing::AssertionResult Playable(const std::vector<int>& venues, std::size_t count, std::string_view folder) {
+  if (venues.size() != count || std::set(venues.begin(), venues.end()).size() != count)
+    return testing::AssertionFailure() << venues.size() << " venues";
+  for (const int venue : venues) {
+    if (Tables().Levels(fmt::format("{}{}", folder, venue)).size() == 0)
+      return testing::AssertionFailure() << folder << venue << " has no levels";
+  }
+  return testing::AssertionSuccess();
+}
+
+// Every day of a leap year and the next, each with the game started afresh: the calendar's events follow the weekday
+// and the day of the year, the weekly events their rotation, and a running map event always has its venues to play.
+TEST_F(CalendarTest, EveryDayOfALeapYearAndTheNextShowsItsEvents) {
+  using enum EventState;
+  using EventSpecialState::Halloween, EventSpecialState::LoveEvent, EventSpecialState::MotherDay;
+  constexpr EventState kByWeekday[] = {None, FoodCourt, None, PlayingEvent, None, FoodTruck, FoodTruck};
+  const Day table[] = {
+      {"01/01/2028", FoodTruck, LoveEvent, kRovuDelight},     // a Saturday, in the week before the year's first Monday
+      {"01/02/2028", None, LoveEvent, kNoWeeklyEvent},        // Sunday
+      {"01/03/2028", FoodCourt, LoveEvent, kSugarDeluxe},     // week 1
+      {"02/28/2028", FoodCourt, LoveEvent, kSugarDeluxe},     // week 9
+      {"02/29/2028", None, LoveEvent, kSugarDeluxe},          // the leap day, with its Monday
+      {"03/01/2028", PlayingEvent, LoveEvent, kJackpotSpin},  //
+      {"03/20/2028", FoodCourt, LoveEvent, kJackpotSpin},     // week 12 is week 0 again
+      {"05/03/2028", PlayingEvent, LoveEvent, kSugarDeluxe},  // the day before Mother's Day
+      {"05/04/2028", None, MotherDay, kSugarDeluxe},          // day 125 of a leap year
+      {"05/15/2028", FoodCourt, MotherDay, kJackpotSpin},     // day 136
+      {"05/16/2028", None, LoveEvent, kJackpotSpin},          //
+      {"09/30/2028", FoodTruck, LoveEvent, kSugarDeluxe},     //
+      {"10/01/2028", None, Halloween, kNoWeeklyEvent},        // day 275
+      {"11/20/2028", FoodCourt, Halloween, kRovuDelight},     // day 325
+      {"11/21/2028", None, LoveEvent, kRovuDelight},          //
+      {"12/30/2028", FoodTruck, LoveEvent, kSugarDeluxe},     // week 52 of 2028
+      {"12/31/2028", None, LoveEvent, kNoWeeklyEvent},        // the leap year's day 366
+      {"01/01/2029", FoodCourt, LoveEvent, kJackpotSpin},     // a Monday: week 0 starts with the year
+      {"01/03/2029", PlayingEvent, LoveEvent, kSugarDeluxe},  //
+      {"05/04/2029", FoodTruck, LoveEvent, kRovuDelight},     // day 124
+      {"05/05/2029", FoodTruck, MotherDay, kRovuDelight},     // day 125
+      {"05/16/2029", PlayingEvent, MotherDay, kRovuDelight},  // day 136
+      {"05/17/2029", None, LoveEvent, kRovuDelight},          //
+      {"10/01/2029", FoodCourt, LoveEvent, kRovuDelight},     // day 274
+      {"10/02/2029", None, Halloween, kRovuDelight},          // day 275
+      {"11/21/2029", PlayingEvent, Halloween, kRovuDelight},  // day 325
+      {"11/22/2029", None, LoveEvent, kRovuDelight},          //
+      {"12/31/2029", FoodCourt, LoveEvent, kJackpotSpin},     //
+  };
+  Launch({.now = "2028-01-01T09:00:00Z", .progress = "0:20"});
+  const Day* expected = std::begin(table);
+  for (std::chrono::sys_days day{std::chrono::year{2028} / 1 / 1}; day <= std::chrono::year{2029} / 12 / 31;
+       day += std::chrono::days(1)) {
+    const std::chrono::year_month_day ymd{day};
+    const std::string date = fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(ymd.month()),
+                                         static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()));
+    const EventManager& calendar = At(date + " 09:00:30");
+    EventGameplayManager::instance->Init();  // a new run of the game
+    const int weekday = static_cast<int>(std::chrono::weekday(day).c_encoding());
+    EXPECT_EQ(calendar.eventState, kByWeekday[weekday]) << date;
+    const int weekly = EventGameplayManager::instance->CheckEventManager();
+    EXPECT_EQ(weekly == kNoWeeklyEvent, weekday == 0) << date;
+    if (weekday % 2 == 0 && weekday != 0) {
+      EXPECT_EQ(weekly, User().eventData.dataEventGame.typeEvent) << date;
+    }
+    if (expected != std::end(table) && date == expected->date) {
+      EXPECT_EQ(calendar.eventState, expected->map) << date;
+      EXPECT_EQ(calendar.eventSpecialState, expected->special) << date;
+      EXPECT_EQ(weekly, expected->weekly) << date;
+      ++expected;
+    } else {
+      EXPECT_NE(calendar.eventSpecialState, EventSpecialState::None) << date;
+    }
+    const EventData& events = User().eventData;
+    if (calendar.eventState == FoodTruck) {
+      EXPECT_TRUE(Playable(events.dataEventFoodTruck.listRoundTruck, 5, "FoodTruck")) << date;
+      EXPECT_LT(events.dataEventFoodTruck.roundTruck, 5) << date;
+    }
+    if (calendar.eventState == FoodCourt) {
+      EXPECT_TRUE(Playable(events.dataEventFoodCourt.listRoundFoodCourt, 3, "FoodCourt")) << date;
+    }
+    if (calendar.eventSpecialState == MotherDay) {
+      EXPECT_EQ(YearOf(*ConvertTime(events.dataEventMotherDay.timeEnd)), static_cast<int>(ymd.year())) << date;
+    }
+  }
+  EXPECT_EQ(expected, std::end(table)) << "a date of the table was not reached";
 }
 
 TEST_F(CalendarTest, TheDailyResetComesOnceADayAndNeverTakesTicketsAway) {
