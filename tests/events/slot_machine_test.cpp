@@ -5,6 +5,7 @@
 #include "events/slot_machine/slot_table.h"
 #include "map/hub/hub_test.h"
 #include "platform/ads.h"
+#include "platform/random.h"
 
 namespace zaffrin {
 namespace {
@@ -177,12 +178,12 @@ TEST_F(SlotMachineTest, TheFirstCustomerWaitsForCollectAcrossAClosingAndIsGivenO
 }
 
 TEST_F(SlotMachineTest, TheJackpotPaysTheSixThingsItShowsOnCollectAndStartsTheCountAgain) {
-  Arrive({.seed = 24,
-          .progress = "0:30",
-          .save = Saved(5, 0, R"(, "get_customer_spin": true, "spin": 49, "spin_no_reset": 49)")});
+  Arrive({.progress = "0:30", .save = Saved(5, 0, R"(, "get_customer_spin": true, "spin": 49, "spin_no_reset": 49)")});
   Open();
   const std::vector<int> items = Player().Item;
   const int gems = Player().Gem;
+  // Seeded here, the draw does not hang on what the map drew as it opened.
+  platform::SeedRandom(102);
   Tap("DailySpin::Spin");
   Wait(4.1);
   ASSERT_EQ(DailySpin::instance->indexReward, kJackpot) << "this seed's fiftieth spin brings the jackpot";

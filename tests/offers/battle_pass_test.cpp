@@ -20,13 +20,14 @@ class BattlePassTest : public HubTest {
     ASSERT_TRUE(reached) << reached.error;
   }
 
-  /// A player of that pass level and experience, on a quiet map.
+  /// A player of that pass level and experience, on a quiet map. The experience comes after arriving, or a completed
+  /// level would open the pass on entering the map.
   void ArriveWith(int level, int exp, std::string more = "") {
     Launch({.progress = "0:80",
-            .save = fmt::format(R"({{"eventData": {{"dataBattlePass": {{"level": {}, "exp": {}{}}}}}}})", level, exp,
-                                more)});
+            .save = fmt::format(R"({{"eventData": {{"dataBattlePass": {{"level": {}, "exp": 0{}}}}}}})", level, more)});
     GoToMap();
     Quiet();
+    Pass().exp = exp;
   }
 
   void Open() {

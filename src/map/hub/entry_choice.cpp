@@ -98,8 +98,8 @@ constexpr Step kOrder[] = {
     Tournament::OpenNotice,                 // once for each tournament
     EventMotherDay::OpenByItself,           // once, when Mother's Day comes
     EventFoodCourt::OpenOnEntry,            // the food court, first seen or with a gift due
-    EventFoodTruck::OpenOnEntry,            // the food truck, first seen, lost or with its reward due
     EventPlaying::OpenByItself,             // once a window, and whenever a gift is ready
+    EventFoodTruck::OpenOnEntry,            // the food truck, first seen, lost or with its reward due
     MapHint,                                // a lesson that is due
     FirstOpenItem::PointAtGift,             // a booster gift that can be collected
     CupcakeReminder,                        // the factory, when its reminder was followed
@@ -109,9 +109,9 @@ constexpr Step kOrder[] = {
     FullKeys,                               // the way to the next world
     PiggyBank::OpenFullJar,                 // once in each of the kitty bank's windows
     BigSale,                                // once, for a player who has never bought anything
-    OpeningOffer,                           // once in each run
     BattlePass::OpenForLevelUp,             // a level of the pass completed
     CupcakeUpgrade::OpenByItself,           // now and then, a factory that is ready
+    OpeningOffer,                           // once in each run
     Draw,                                   // free gems, the next level or an offer
 };
 

@@ -124,6 +124,17 @@ TEST_F(EntryTest, TheBigSaleComesOnceAndBeforeTheRunsOpeningOffer) {
   EXPECT_THAT(opened, Contains("starter_pack"));
 }
 
+TEST_F(EntryTest, ACompletedPassLevelComesBeforeTheRunsOpeningOffer) {
+  Enter(
+      {.progress = "0:80",
+       .save =
+           R"({"publicData": {"showBigSale": 1, "timecupcake": "01/01/2099 00:00:00"}, "eventData": {"dataBattlePass": {"exp": 100000}}})"});
+  ASSERT_LT(RemoteConfigController::instance->percent_show_freegem, 70);
+  EXPECT_THAT(Popups(), ElementsAre("battle_pass"));
+  Dismiss();
+  EXPECT_THAT(Choices(1), ElementsAre("starter_pack"));
+}
+
 TEST_F(EntryTest, TheDrawFollowsTheTuningAndWhatHasBeenBought) {
   Enter(
       {.progress = "0:4",
