@@ -113,41 +113,48 @@ TEST_F(CalendarTest, EveryDayOfALeapYearAndTheNextShowsItsEvents) {
       {"11/22/2029", None, LoveEvent, kRovuDelight},          //
       {"12/31/2029", FoodCourt, LoveEvent, kJackpotSpin},     //
   };
-  Launch({.now = "2028-01-01T09:00:00Z", .progress = "0:20"});
+  Launch({.now = "2028-01-01T00:00:00Z", .progress = "0:20"});
   const Day* expected = std::begin(table);
+  std::optional<int> pairsFirstDay;  // none yet on the walk's first day, a Saturday
   for (std::chrono::sys_days day{std::chrono::year{2028} / 1 / 1}; day <= std::chrono::year{2029} / 12 / 31;
        day += std::chrono::days(1)) {
     const std::chrono::year_month_day ymd{day};
     const std::string date = fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(ymd.month()),
                                          static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()));
-    const EventManager& calendar = At(date + " 09:00:30");
-    EventGameplayManager::instance->Init();  // a new run of the game
     const int weekday = static_cast<int>(std::chrono::weekday(day).c_encoding());
-    EXPECT_EQ(calendar.eventState, kByWeekday[weekday]) << date;
-    const int weekly = EventGameplayManager::instance->CheckEventManager();
-    EXPECT_EQ(weekly == kNoWeeklyEvent, weekday == 0) << date;
-    if (weekday % 2 == 0 && weekday != 0) {
-      EXPECT_EQ(weekly, User().eventData.dataEventGame.typeEvent) << date;
+    const bool inTable = expected != std::end(table) && date == expected->date;
+    // The first second of the day, a morning and the last second, each as a new run of the game.
+    for (const char* time : {"00:00:00", "09:00:30", "23:59:59"}) {
+      SCOPED_TRACE(date + " " + time);
+      const EventManager& calendar = At(date + " " + time);
+      EventGameplayManager::instance->Init();
+      EXPECT_EQ(calendar.eventState, kByWeekday[weekday]);
+      const int weekly = EventGameplayManager::instance->CheckEventManager();
+      EXPECT_EQ(weekly == kNoWeeklyEvent, weekday == 0);
+      if (weekday % 2 == 1) pairsFirstDay = weekly;
+      if (weekday != 0 && weekday % 2 == 0 && pairsFirstDay) {
+        EXPECT_EQ(weekly, *pairsFirstDay) << "both days of a pair";
+      }
+      if (inTable) {
+        EXPECT_EQ(calendar.eventState, expected->map);
+        EXPECT_EQ(calendar.eventSpecialState, expected->special);
+        EXPECT_EQ(weekly, expected->weekly);
+      } else {
+        EXPECT_NE(calendar.eventSpecialState, EventSpecialState::None);
+      }
+      const EventData& events = User().eventData;
+      if (calendar.eventState == FoodTruck) {
+        EXPECT_TRUE(Playable(events.dataEventFoodTruck.listRoundTruck, 5, "FoodTruck"));
+        EXPECT_LT(events.dataEventFoodTruck.roundTruck, 5);
+      }
+      if (calendar.eventState == FoodCourt) {
+        EXPECT_TRUE(Playable(events.dataEventFoodCourt.listRoundFoodCourt, 3, "FoodCourt"));
+      }
+      if (calendar.eventSpecialState == MotherDay) {
+        EXPECT_EQ(YearOf(*ConvertTime(events.dataEventMotherDay.timeEnd)), static_cast<int>(ymd.year()));
+      }
     }
-    if (expected != std::end(table) && date == expected->date) {
-      EXPECT_EQ(calendar.eventState, expected->map) << date;
-      EXPECT_EQ(calendar.eventSpecialState, expected->special) << date;
-      EXPECT_EQ(weekly, expected->weekly) << date;
-      ++expected;
-    } else {
-      EXPECT_NE(calendar.eventSpecialState, EventSpecialState::None) << date;
-    }
-    const EventData& events = User().eventData;
-    if (calendar.eventState == FoodTruck) {
-      EXPECT_TRUE(Playable(events.dataEventFoodTruck.listRoundTruck, 5, "FoodTruck")) << date;
-      EXPECT_LT(events.dataEventFoodTruck.roundTruck, 5) << date;
-    }
-    if (calendar.eventState == FoodCourt) {
-      EXPECT_TRUE(Playable(events.dataEventFoodCourt.listRoundFoodCourt, 3, "FoodCourt")) << date;
-    }
-    if (calendar.eventSpecialState == MotherDay) {
-      EXPECT_EQ(YearOf(*ConvertTime(events.dataEventMotherDay.timeEnd)), static_cast<int>(ymd.year())) << date;
-    }
+    if (inTable) ++expected;
   }
   EXPECT_EQ(expected, std::end(table)) << "a date of the table was not reached";
 }
