@@ -1,6 +1,8 @@
 #include "map/hub/entry_choice.h"
 
+#include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
+#include "events/calendar/event_manager.h"
 #include "events/food_truck/event_food_court.h"
 #include "events/food_truck/event_food_truck.h"
 #include "events/playing_event/event_playing.h"
@@ -8,6 +10,7 @@
 #include "events/weekly/weekly_popups.h"
 #include "map/hub/select_level_control.h"
 #include "map/lessons/map_lessons.h"
+#include "map/offers/event_prize.h"
 #include "map/offers/offers.h"
 #include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/tournament.h"
@@ -45,6 +48,8 @@ bool CupcakeReminder() {
   CupCakeControl::instance->Click();
   return true;
 }
+
+bool SeasonEvent() { return Hub().entry->OpenSeasonEvent(); }
 
 bool MapHint() { return MapLessons::instance && MapLessons::instance->CheckShowtutorial(); }
 
@@ -96,6 +101,7 @@ bool Draw() {
 constexpr Step kOrder[] = {
     Tournament::OpenForEndReward,           // the reward for a place
     Tournament::OpenNotice,                 // once for each tournament
+    SeasonEvent,                            // the love event's announcement, or a season's final reward
     EventMotherDay::OpenByItself,           // once, when Mother's Day comes
     EventFoodCourt::OpenOnEntry,            // the food court, first seen or with a gift due
     EventPlaying::OpenByItself,             // once a window, and whenever a gift is ready
@@ -117,13 +123,28 @@ constexpr Step kOrder[] = {
 
 }  // namespace
 
-ENGINE_DESCRIBE(EntryChoice) { FIELD(PopupNewWorld); }
+ENGINE_DESCRIBE(EntryChoice) {
+  FIELD(PopupNewWorld);
+  FIELD(tutNewEvent);
+  FIELD(popupRewardEventLove);
+  FIELD(popupRewardHalloween);
+}
 
 void EntryChoice::Choose() {
   if (Hub().IsBusy()) return;
   for (const Step step : kOrder) {
     if (step()) return;
   }
+}
+
+bool EntryChoice::OpenSeasonEvent() {
+  if (Player().levelMax < RemoteConfigController::instance->level_open_event_plaing) return false;
+  if (EventManager::Runs(EventSpecialState::Halloween)) return popupRewardHalloween->OpenIfDue();
+  if (!EventManager::Runs(EventSpecialState::LoveEvent)) return false;
+  DataEventLove& love = User().eventData.dataEventLove;
+  if (std::exchange(love.show_popup, true)) return popupRewardEventLove->OpenIfDue();
+  PopupStack::instance->Open(*tutNewEvent);
+  return true;
 }
 
 void EntryChoice::ShowFullKeyPopup() { Hub().OpenPopup(*PopupNewWorld); }

@@ -4,6 +4,8 @@
 
 namespace zaffrin {
 
+class EventPrize;
+
 /// Picks the one popup that greets the player on a map. Its steps are tried in a fixed order, and the first that
 /// applies ends the choice. Nothing is opened over another popup or a hint.
 class EntryChoice : public engine::Component {
@@ -15,8 +17,14 @@ class EntryChoice : public engine::Component {
 
   bool showPopupNewWorld = false;  ///< The world's last key has just arrived.
 
+  /// The love event's announcement on its first sight, then either season's final reward once its last level is won.
+  bool OpenSeasonEvent();
+
  private:
   engine::Ref<engine::Node> PopupNewWorld;
+  engine::Ref<engine::Node> tutNewEvent;
+  engine::Ref<EventPrize> popupRewardEventLove;
+  engine::Ref<EventPrize> popupRewardHalloween;
 };
 
 }  // namespace zaffrin

@@ -82,6 +82,17 @@ constexpr MenuButton kButtons[] = {
 
     {.name = "btnMotherDay", .when = EventMotherDay::ShowsButton, .caption = EventMotherDay::ButtonCountdown},
 
+    {.name = "btnWomenDay",
+     .maps = OnMaps::kWorld,
+     .when =
+         [] {
+           return Player().levelMax >= Tuning().level_open_event_plaing &&
+                  EventManager::Runs(EventSpecialState::LoveEvent);
+         },
+     .dress = [](engine::Node&) { Events().dataEventLove.open_event = true; }},
+
+    {.name = "btnLoveReward", .when = [] { return OnMapOf("love_event") && !Events().dataEventLove.get_reward; }},
+
     {.name = "btnHalloween",
      .maps = OnMaps::kWorld,
      .when = EventHalloween::ShowsButton,
