@@ -176,6 +176,12 @@ TEST_F(SeasonMapTest, TheThirtiethWinBringsTheFinalRewardPaidOnceByTaps) {
     EXPECT_FALSE(IsShown("level_start"));
     EXPECT_EQ(Player().Item[StringData::ItemCandyRain], candies + 2);
     EXPECT_EQ(LevelIndex(season), 30);
+
+    // The world map no longer offers the finished event.
+    Tap("SelectLevelControl::BackCity");
+    WaitForScene(WorldMapScene());
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(season.taps.front()));
   }
 }
 

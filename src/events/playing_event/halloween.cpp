@@ -24,7 +24,7 @@ ENGINE_DESCRIBE(EventHalloween) {
 
 bool EventHalloween::ShowsButton() {
   return Player().levelMax >= RemoteConfigController::instance->level_open_event_plaing &&
-         EventManager::Runs(EventSpecialState::Halloween);
+         EventManager::Runs(EventSpecialState::Halloween) && !User().eventData.dataHalloween.get_reward;
 }
 
 void EventHalloween::DressButton(engine::Node&) { User().eventData.dataHalloween.open_event = true; }

@@ -87,7 +87,7 @@ constexpr MenuButton kButtons[] = {
      .when =
          [] {
            return Player().levelMax >= Tuning().level_open_event_plaing &&
-                  EventManager::Runs(EventSpecialState::LoveEvent);
+                  EventManager::Runs(EventSpecialState::LoveEvent) && !Events().dataEventLove.get_reward;
          },
      .dress = [](engine::Node&) { Events().dataEventLove.open_event = true; }},
 
