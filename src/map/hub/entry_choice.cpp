@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_stack.h"
 #include "core/save/user_data.h"
+#include "core/scenes/data_play_scenes.h"
 #include "events/calendar/event_manager.h"
 #include "events/food_truck/event_food_court.h"
 #include "events/food_truck/event_food_truck.h"
@@ -12,6 +13,7 @@
 #include "map/lessons/map_lessons.h"
 #include "map/offers/event_prize.h"
 #include "map/offers/offers.h"
+#include "map/world/event_progress.h"
 #include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/tournament.h"
 #include "offers/daily_bonus/daily_bonus.h"
@@ -138,6 +140,9 @@ void EntryChoice::Choose() {
 }
 
 bool EntryChoice::OpenSeasonEvent() {
+  // The truck's and the court's maps greet with their own popups only.
+  const std::string_view map = DataPlayScenes->nameEvent;
+  if (map == kFoodTruckMap || map == kFoodCourtMap) return false;
   if (Player().levelMax < RemoteConfigController::instance->level_open_event_plaing) return false;
   if (EventManager::Runs(EventSpecialState::Halloween)) return popupRewardHalloween->OpenIfDue();
   if (!EventManager::Runs(EventSpecialState::LoveEvent)) return false;
