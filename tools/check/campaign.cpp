@@ -25,6 +25,9 @@ constexpr int kMostReplays = 5;
 /// A player who has lost this often in a row, with the upgrades bought that the coins pay for, is stuck.
 constexpr int kGivesUpAfter = 40;
 constexpr int kMostMovesOnTheMap = 60;
+/// A player plays about so long a day, in one sitting, and quits the game until the next.
+constexpr double kSittingMinutes = 30;
+constexpr double kHoursAway = 20;
 
 /// The worlds that have levels, and the index of the last one to play.
 int LastWorld(std::optional<int> wanted) {
@@ -40,12 +43,6 @@ int LastWorld(std::optional<int> wanted) {
     }
   });
   return wanted ? std::min(*wanted, last) : last;
-}
-
-/// The node of a target, whose path begins with the scene's name.
-engine::Node* NodeOf(const Screen::Target& target) {
-  const std::size_t below_scene = target.path.find('/');
-  return below_scene == std::string::npos ? nullptr : engine::SceneRoot().Find(target.path.substr(below_scene + 1));
 }
 
 /// Plays as a new player would, and counts what it took.
@@ -100,37 +97,10 @@ class Campaign {
     return std::nullopt;
   }
 
-  /// Where the node would be on the screen, going by two level nodes that show.
-  std::optional<float> ScreenX(const engine::Node& node) const {
-    std::vector<std::pair<float, float>> shown;  // on the screen, and in the world
-    for (const Screen::Target& target : driver_.Look().targets) {
-      if (target.path.find("/land/levels/") == std::string::npos) continue;
-      if (const engine::Node* level = NodeOf(target)) shown.emplace_back(target.at.x, level->WorldPosition().x);
-    }
-    if (shown.size() < 2 || shown.front().second == shown.back().second) return std::nullopt;
-    const auto [screen, world] = shown.front();
-    const float scale = (shown.back().first - screen) / (shown.back().second - world);
-    return screen + (node.WorldPosition().x - world) * scale;
-  }
-
-  /// Brings a node of the map into view by dragging the map, as a player would.
-  bool ScrollTo(const std::string& path) {
-    for (int drag = 0; drag < 20 && !driver_.CanTap(path); ++drag) {
-      const engine::Node* found = engine::SceneRoot().Find(path);
-      const std::optional<float> x = found && found->activeInScene() ? ScreenX(*found) : std::nullopt;
-      if (!x) return false;
-      const engine::Vec2 middle = engine::kCanvas * 0.5f;
-      const float step = std::clamp(middle.x - *x, -middle.x * 0.8f, middle.x * 0.8f);
-      driver_.Drag(middle, {middle.x + step, middle.y});
-      driver_.Wait(1);
-    }
-    return driver_.CanTap(path);
-  }
-
   bool PlayLevel(int world, int level) {
     const std::string node = fmt::format("level{}", level + 1);
     const std::string name = fmt::format("{}/{}", World(world).listBaseMap.name(), level + 1);
-    if (!ScrollTo(node)) {
+    if (!ScrollMapTo(driver_, node)) {
       report_.Expect(false, "{}: its node cannot be tapped: {}; popups [{}], {} keys", name, driver_.Tap(node).error,
                      fmt::join(driver_.Look().popups, " "), User().levelSave.curKey);
       return false;
@@ -160,7 +130,7 @@ class Campaign {
       replays_ = 0;
       lost_since_upgrade_ = false;
       Progress(name);
-      return true;
+      return minutes_ < sitting_end_ || ComeBackTomorrow();
     }
     ++losses_;
     ++replays_;
@@ -191,7 +161,7 @@ class Campaign {
       bought = false;
       for (const Screen::Target& target : driver_.Look().targets) {
         if (target.handler != "ItemUpgrade::ClickMe") continue;
-        engine::Node* choose = NodeOf(target);
+        engine::Node* choose = NodeOf(target.path);
         const engine::Node* advice = choose ? choose->parent()->Find("advice") : nullptr;
         if (advice == nullptr || !advice->activeInScene()) continue;
         const int coins = Player().Coin.at(Player().selectworld);
@@ -216,6 +186,12 @@ class Campaign {
     return true;
   }
 
+  bool ComeBackTomorrow() {
+    ++sittings_;
+    sitting_end_ = minutes_ + kSittingMinutes;
+    return Holds(ReachMap(driver_)) && Holds(driver_.Restart(kHoursAway * 3600));
+  }
+
   /// Out of hearts: the player comes back when they are full again.
   bool WaitForHearts() {
     ++waits_;
@@ -229,7 +205,7 @@ class Campaign {
     const std::string travel = fmt::format("WorldSelect::Travel({})", world + 1);
     for (int move = 0; move < kMostMovesOnTheMap && Player().selectworld == world; ++move) {
       if (LoadingControl::IsShowing() || driver_.Tap(travel) || driver_.Tap("SelectLevelControl::ClickWorldMap")) {
-      } else if (OnQuietMap(driver_) && !(ScrollTo("taxi/cab") && driver_.Tap("taxi/cab"))) {
+      } else if (OnQuietMap(driver_) && !(ScrollMapTo(driver_, "taxi/cab") && driver_.Tap("taxi/cab"))) {
         return {fmt::format("world {}: all keys are found, and the taxi cannot be taken", world)};
       }
       driver_.Wait(1);
@@ -264,15 +240,16 @@ class Campaign {
     report_.figures["minutes_played"] = minutes_;
     report_.figures["upgrades"] = upgrades_;
     report_.figures["heart_waits"] = waits_;
+    report_.figures["sittings"] = sittings_;
   }
 
   std::uint64_t seed_;
   int last_world_;
   Report& report_;
   Driver driver_;
-  int levels_ = 0, losses_ = 0, replays_ = 0, longest_ = 0, worlds_ = 0, upgrades_ = 0, waits_ = 0;
+  int levels_ = 0, losses_ = 0, replays_ = 0, longest_ = 0, worlds_ = 0, upgrades_ = 0, waits_ = 0, sittings_ = 1;
   bool lost_since_upgrade_ = false;
-  double minutes_ = 0;
+  double minutes_ = 0, sitting_end_ = kSittingMinutes;
   platform::UtcTime begin_;
 };
 

@@ -21,9 +21,17 @@ constexpr int kQuietMoves = 8;
 
 /// Buttons that lead towards the map where the back key does not, the most pressing first.
 constexpr std::string_view kWaysOut[] = {
-    "AdCard::Close",          "TutorialControl::ClickButton", "TutorialControl::DoubleClick",
-    "DataLevelControl::Play", "OpenBox::ClaimReward(1)",      "UIControl::ClosePopUpNhacNho",
-    "UIControl::WorldMapBt",  "UIControl::ConfirmQuit",       "EndGameControl::SLM",
+    "AdCard::Close",
+    "TutorialControl::ClickButton",
+    "TutorialControl::DoubleClick",
+    "DataLevelControl::Play",
+    "OpenBox::ClaimReward(1)",
+    "UIControl::ClosePopUpNhacNho",
+    "UIControl::WorldMapBt",
+    "UIControl::ConfirmQuit",
+    "EndGameControl::SLM",
+    // The customer shop fills the screen off the popup stack, and there the back key would ask to quit.
+    "ShopCustomer::CloseShop",
 };
 
 /// The customer shop and its notices keep off the back stack, so their own buttons lead out.
@@ -60,7 +68,40 @@ std::string Situation(const Driver& driver) {
                      fmt::join(screen.popups, " "), fmt::join(handlers, " "));
 }
 
+/// Where a node of the map would be on the screen, going by two level nodes that show.
+std::optional<float> ScreenX(const Driver& driver, const engine::Node& node) {
+  std::vector<std::pair<float, float>> shown;  // on the screen, and in the world
+  for (const Screen::Target& target : driver.Look().targets) {
+    if (target.path.find("/land/levels/") == std::string::npos) continue;
+    if (const engine::Node* level = NodeOf(target.path)) shown.emplace_back(target.at.x, level->WorldPosition().x);
+  }
+  if (shown.size() < 2 || shown.front().second == shown.back().second) return std::nullopt;
+  const auto [screen, world] = shown.front();
+  const float scale = (shown.back().first - screen) / (shown.back().second - world);
+  return screen + (node.WorldPosition().x - world) * scale;
+}
+
 }  // namespace
+
+engine::Node* NodeOf(std::string_view path) {
+  const std::size_t below_scene = path.find('/');
+  return below_scene == std::string_view::npos ? nullptr : engine::SceneRoot().Find(path.substr(below_scene + 1));
+}
+
+bool ScrollMapTo(Driver& driver, std::string_view path) {
+  constexpr int kMostDrags = 20;
+  constexpr float kLongestDrag = 0.4f;  // of the screen's width
+  for (int drag = 0; drag < kMostDrags && !driver.CanTap(path); ++drag) {
+    const engine::Node* found = engine::SceneRoot().Find(path);
+    const std::optional<float> x = found && found->activeInScene() ? ScreenX(driver, *found) : std::nullopt;
+    if (!x) return false;
+    const engine::Vec2 middle = engine::kCanvas * 0.5f;
+    const float longest = engine::kCanvas.x * kLongestDrag;
+    driver.Drag(middle, {middle.x + std::clamp(middle.x - *x, -longest, longest), middle.y});
+    driver.Wait(1);
+  }
+  return driver.CanTap(path);
+}
 
 bool OnQuietMap(Driver& driver) {
   return driver.running() && engine::SceneName() == WorldMapScene() && !LoadingControl::IsShowing() &&
