@@ -25,6 +25,8 @@ constexpr int kMostReplays = 5;
 /// A player who has lost this often in a row, with the upgrades bought that the coins pay for, is stuck.
 constexpr int kGivesUpAfter = 40;
 constexpr int kMostMovesOnTheMap = 60;
+/// Each a level played, a visit to the upgrades or a lesson followed: far more than the worlds need.
+constexpr int kMostMoves = 20'000;
 /// A player plays about so long a day, in one sitting, and quits the game until the next.
 constexpr double kSittingMinutes = 30;
 constexpr double kHoursAway = 20;
@@ -56,19 +58,22 @@ class Campaign {
     begin_ = platform::UtcNow();
     // A player who watches an ad to its end.
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
-    while (driver_.running()) {
-      if (!Holds(ReachMap(driver_))) return;
+    for (int move = 0; driver_.running(); ++move) {
+      if (move == kMostMoves) {
+        report_.Expect(false, "the campaign goes on past {} moves", kMostMoves);
+        break;
+      }
+      if (!Holds(ReachMap(driver_))) break;
       const int world = Player().selectworld;
       if (world > last_world_) break;
       if (const std::optional<int> level = NextLevel(world)) {
-        if (!PlayLevel(world, *level)) return;
-      } else if (world == last_world_) {
+        if (!PlayLevel(world, *level)) break;
+      } else if (world == last_world_ || !Holds(TakeTaxi(world))) {
         break;
-      } else if (!Holds(TakeTaxi(world))) {
-        return;
       }
     }
-    Figures();
+    report_.Expect(driver_.running(), "the game quit");
+    if (driver_.running()) Figures();
   }
 
  private:
@@ -125,7 +130,7 @@ class Campaign {
       return false;
     }
     if (played.won) {
-      ++levels_;
+      ++wins_;
       longest_ = std::max(longest_, replays_);
       replays_ = 0;
       lost_since_upgrade_ = false;
@@ -141,9 +146,9 @@ class Campaign {
     return false;
   }
 
-  /// When the popup advises it, or after a loss, a careful player looks at the upgrades.
+  /// When the popup advises it, or after a loss, a careful player looks at the upgrades: once before each play.
   bool ShouldUpgrade() const {
-    if (!driver_.CanTap("PopUpSelectMap::Upgrade")) return false;
+    if (upgrades_seen_at_ == wins_ + losses_ || !driver_.CanTap("PopUpSelectMap::Upgrade")) return false;
     const engine::Node* advice = PopUpSelectMap::instance->upgradeButton->Find("advice");
     return (advice != nullptr && advice->activeInScene()) || lost_since_upgrade_;
   }
@@ -151,6 +156,7 @@ class Campaign {
   /// Buys each advised upgrade that the coins pay for, by taps, and goes back.
   bool Upgrade(const std::string& name) {
     lost_since_upgrade_ = false;
+    upgrades_seen_at_ = wins_ + losses_;
     driver_.Tap("PopUpSelectMap::Upgrade");
     if (!driver_.WaitUntil([&] { return driver_.CanTap("UpgradeControl::CloseUpgrade"); }, 20)) {
       report_.Expect(false, "{}: the upgrade scene does not open", name);
@@ -175,7 +181,7 @@ class Campaign {
           break;
         }
         // Not enough coins: it asks for gems, which a careful player keeps.
-        while (!driver_.CanTap("UpgradeControl::CloseUpgrade") && driver_.running()) {
+        for (int back = 0; back < kMostMovesOnTheMap && !driver_.CanTap("UpgradeControl::CloseUpgrade"); ++back) {
           driver_.Back();
           driver_.Wait(0.5);
         }
@@ -186,6 +192,7 @@ class Campaign {
     return true;
   }
 
+  /// The sitting is over: the player quits, and starts the game again the next day.
   bool ComeBackTomorrow() {
     ++sittings_;
     sitting_end_ = minutes_ + kSittingMinutes;
@@ -234,7 +241,12 @@ class Campaign {
     report_.figures["days"] = Days();
     report_.figures["losses"] = losses_;
     report_.figures["longest_replays"] = longest_;
-    report_.figures["levels"] = levels_;
+    // The levels whose keys were won: those of the worlds left behind, and of this one.
+    int levels = 0;
+    for (int left = 0; left < world; ++left) levels += LastLevel(left) + 1;
+    for (int level = 0; level <= LastLevel(world); ++level) levels += HasKey(world, level) ? 1 : 0;
+    report_.figures["levels"] = levels;
+    report_.figures["wins"] = wins_;
     report_.figures["worlds"] = worlds_ + (done ? 1 : 0);
     report_.figures["last_world"] = last_world_;
     report_.figures["minutes_played"] = minutes_;
@@ -247,8 +259,9 @@ class Campaign {
   int last_world_;
   Report& report_;
   Driver driver_;
-  int levels_ = 0, losses_ = 0, replays_ = 0, longest_ = 0, worlds_ = 0, upgrades_ = 0, waits_ = 0, sittings_ = 1;
+  int wins_ = 0, losses_ = 0, replays_ = 0, longest_ = 0, worlds_ = 0, upgrades_ = 0, waits_ = 0, sittings_ = 1;
   bool lost_since_upgrade_ = false;
+  int upgrades_seen_at_ = -1;  // wins and losses so far when the player last looked
   double minutes_ = 0, sitting_end_ = kSittingMinutes;
   platform::UtcTime begin_;
 };
