@@ -29,6 +29,8 @@ constexpr char kSettled[] = R"({"publicData": {"timedailybonus": "01/01/2040 00:
 constexpr char kHeartShort[] =
     R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "heart": 4, "timeunheart": "03/04/2031 15:30:00"}})";
 
+constexpr char kTruckDay[] = "2031-03-07T10:00:00Z";
+
 /// One screen of the tour: a prepared player, and the lines of zaffrin-drive's input that reach it from the start
 /// screen. A `tap` waits until its target can be tapped. The route has arrived when `arrives` is the top popup, or
 /// the scene with no popup open, or a handler that can be tapped.
@@ -136,6 +138,23 @@ std::vector<Route> Routes() {
        "2031-03-05T10:00:00Z"},
       {"rovu_event", "rovu_popup", Map({"tap ItemSelectLevel::ClickMe", "tap IconRovuEvent::ClickButton"}), "0:20",
        kSettled, "2031-03-07T10:00:00Z"},
+      {"slot_machine", "slot_machine", Map({"tap PopupStack::Show(slot_machine)"}), "0:30"},
+      {"ticket_top_up", "ticket_top_up", Map({"tap PopupStack::Show(slot_machine)", "tap DailySpin::Spin"}), "0:30",
+       R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "Item": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}})"},
+      {"ticket_pack", "ticket_pack", Map({"tap PopupStack::Show(slot_machine)", "tap DailySpin::ClickTicketPack"}),
+       "0:30", R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "spin": 25, "spin_no_reset": 25}})"},
+      {"playing_event", "playing_event", Map({"tap btnEventplaying"}), "0:30", kSettled, "2031-03-05T15:20:07Z"},
+      {"mother_day", "mother_day", Map({"tap btnMotherDay"}), "0:30", kSettled, "2031-05-10T15:20:07Z"},
+      {"halloween_event", "halloween_event", Map({"tap btnHalloween"}), "0:30", kSettled, "2031-10-16T15:20:07Z"},
+      {"food_truck", "food_truck", {"tap DataLevelControl::Play"}, "0:30", kSettled, kTruckDay},
+      {"food_court", "food_court", {"tap DataLevelControl::Play"}, "0:30", kSettled, "2031-03-10T10:00:00Z"},
+      {"food_truck_end",
+       "food_truck_end",
+       {"ads close", "tap DataLevelControl::Play", "tap EventFoodTruck::GotoFoodTruckScene", "wait 2",
+        "tap PopupStack::CloseTop", "tap stop1", "tap PopUpSelectMap::PlayEvent", "wait 3", "autoplay"},
+       "0:30",
+       R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1}})",
+       kTruckDay},
   };
   for (int page = 0; page < 4; ++page)
     routes.push_back({fmt::format("map_shop_{}", page), "map_shop",
