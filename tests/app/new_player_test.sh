@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# new_player_test.sh BIN WxH CLOSE_WINDOW READ_PIXELS: under an X server of that size, a first launch in a window that
+# fills it. Clicks Play and then what each of the first lessons points at, where the driver says those are at the same
+# size; checks that the 16:9 picture is whole and centred, then closes the window.
+set -euo pipefail
+bin=$1 size=$2 close_window=$3 read_pixels=$4
+width=${size%x*} height=${size#*x}
+folder=$(mktemp -d)
+trap 'kill "${game:-}" "${drive:-}" 2>/dev/null || true; rm -rf "$folder"' EXIT
+fail() {
+  echo "at $size: $1"
+  cat "$folder/log"
+  exit 1
+}
+
+XDG_CONFIG_HOME=$folder SDL_AUDIODRIVER=nonexistent "$bin/zaffrin" --data-dir "$folder/data" 2>"$folder/log" &
+game=$!
+coproc driver { "$bin/zaffrin-drive" --size "$size" --seed 1 2>/dev/null; }
+drive=$driver_PID
+ask() {
+  echo "$1" >&"${driver[1]}"
+  read -r answer <&"${driver[0]}"
+}
+
+for _ in {1..60}; do
+  window=$(xdotool search --onlyvisible --name '^Zaffrin$') && break
+  kill -0 $game || fail 'it has stopped'
+  sleep 0.5
+done
+[[ -n ${window:-} ]] || fail 'no window opened'
+xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height"
+
+# What a player would tap now: the start screen's Play, or what the lesson points at.
+target() {
+  ask screen
+  x= y=
+  local wanted='"handler":"(DataLevelControl::Play|TutorialControl::ClickButton)","x":([0-9]+),"y":([0-9]+)'
+  if [[ $answer =~ $wanted ]]; then
+    x=${BASH_REMATCH[2]} y=${BASH_REMATCH[3]}
+  fi
+}
+ask 'wait 4'
+sleep 4
+taps=0
+for _ in {1..30}; do
+  target
+  if [[ -z $x ]]; then
+    ((taps > 2)) && break # the lessons have handed the kitchen over
+    ask 'wait 1'
+    sleep 1
+    continue
+  fi
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  ask "tap $x $y"
+  ask 'wait 1.5'
+  sleep 1.5
+  taps=$((taps + 1))
+done
+grep -q 'scene: Restaurent1' "$folder/log" || fail 'clicking Play did not open the first level'
+((taps > 5)) || fail "the lessons took $taps taps"
+[[ $answer == *'"ok":true'* && $answer == *'KitchenFireControl::ClickMe'* ]] || fail "the kitchen is not free: $answer"
+
+# The picture fills the window's width or height and is centred, with the same dark bars either side of it.
+shown_height=$((width * 9 / 16 < height ? width * 9 / 16 : height))
+shown_width=$((shown_height * 16 / 9))
+left=$(((width - shown_width) / 2)) top=$(((height - shown_height) / 2))
+mapfile -t colours < <("$read_pixels" "$((width / 2)),$((top + 2))" "$((width / 2)),$((top + shown_height - 3))" \
+  "$((left + 2)),$((height / 2))" "$((left + shown_width - 3)),$((height / 2))" "0,0" "$((width - 1)),$((height - 1))")
+if ((top > 0 || left > 0)); then
+  [[ ${colours[4]} == "${colours[5]}" ]] || fail "the bars differ: ${colours[*]}"
+  for colour in "${colours[@]:0:4}"; do
+    [[ $colour != "${colours[4]}" ]] || fail "the picture does not reach its edges: ${colours[*]}"
+  done
+fi
+
+"$close_window" "$window"
+for _ in {1..40}; do kill -0 $game 2>/dev/null && sleep 0.25; done
+kill -0 $game 2>/dev/null && fail 'closing the window did not quit the game'
+wait $game || fail 'it did not quit cleanly'
+game=
+ask quit || true
