@@ -39,9 +39,16 @@ target() {
     x=${BASH_REMATCH[2]} y=${BASH_REMATCH[3]}
   fi
 }
+# Where the picture is, for a picture that fills the window's width or height and is centred.
+shown_height=$((width * 9 / 16 < height ? width * 9 / 16 : height))
+shown_width=$((shown_height * 16 / 9))
+left=$(((width - shown_width) / 2)) top=$(((height - shown_height) / 2))
+sky=$((left + shown_width * 3 / 10)),$((top + shown_height * 15 / 100))
+brightness() { echo $((16#${1:0:2} + 16#${1:2:2} + 16#${1:4:2})); }
+
 ask 'wait 4'
 sleep 4
-taps=0
+taps=0 dimmed=ffffff
 for _ in {1..30}; do
   target
   if [[ -z $x ]]; then
@@ -50,6 +57,8 @@ for _ in {1..30}; do
     sleep 1
     continue
   fi
+  # The sky above the street, dimmed while a lesson talks.
+  ((taps != 1)) || dimmed=$("$read_pixels" "$sky")
   xdotool mousemove --window "$window" "$x" "$y" click 1
   ask "tap $x $y"
   ask 'wait 1.5'
@@ -59,11 +68,10 @@ done
 grep -q 'scene: Restaurent1' "$folder/log" || fail 'clicking Play did not open the first level'
 ((taps > 5)) || fail "the lessons took $taps taps"
 [[ $answer == *'"ok":true'* && $answer == *'KitchenFireControl::ClickMe'* ]] || fail "the kitchen is not free: $answer"
+lit=$("$read_pixels" "$sky")
+(($(brightness "$lit") > $(brightness "$dimmed") + 60)) || fail "the lessons still dim the window: $dimmed, then $lit"
 
-# The picture fills the window's width or height and is centred, with the same dark bars either side of it.
-shown_height=$((width * 9 / 16 < height ? width * 9 / 16 : height))
-shown_width=$((shown_height * 16 / 9))
-left=$(((width - shown_width) / 2)) top=$(((height - shown_height) / 2))
+# The same dark bars lie either side of the picture, which reaches its edges.
 mapfile -t colours < <("$read_pixels" "$((width / 2)),$((top + 2))" "$((width / 2)),$((top + shown_height - 3))" \
   "$((left + 2)),$((height / 2))" "$((left + shown_width - 3)),$((height / 2))" "0,0" "$((width - 1)),$((height - 1))")
 if ((top > 0 || left > 0)); then
