@@ -10,7 +10,7 @@ constexpr engine::Vec2 kThumbnail{24, 24};
 
 void CheckAssets(const CheckOptions& options, Report& report) {
   Driver driver;
-  const Outcome launched = driver.Launch({});
+  const Outcome launched = driver.Launch({.extraAssets = options.assets});
   report.Expect(static_cast<bool>(launched), "{}", launched.error);
   if (!launched) return;
 

@@ -13,6 +13,8 @@ namespace zaffrin {
 /// The command line of zaffrin-check. Each check uses what concerns it.
 struct CheckOptions {
   std::filesystem::path out;
+  /// Folders whose files stand in for the assets' own, as a designer's edits do.
+  std::vector<std::filesystem::path> assets;
   std::optional<int> world;
   std::optional<long> inputs;
   std::uint64_t seed = 1;
@@ -21,6 +23,9 @@ struct CheckOptions {
 
   bool Wants(std::string_view name) const;
 };
+
+/// The file that declares the first `<tag>`, such as "assets/tables/customers.xml", for a failure to name.
+std::string FileOf(std::string_view tag);
 
 /// A check announces itself with a static one of these in its own file.
 struct Check {

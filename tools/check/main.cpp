@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   bool verbose = false;
   CLI::App app("Proves things about the whole game. The last line is a JSON summary.", "zaffrin-check");
   app.add_option("--out", options.out, "Where to write pictures");
+  app.add_option("--assets", options.assets, "A folder whose files stand in for the assets' own");
   app.add_option("--world", options.world, "Only this world, counted from 0");
   app.add_option("--inputs", options.inputs, "How many random inputs to make");
   app.add_option("--seed", options.seed, "Seeds the random source");

@@ -141,8 +141,12 @@ void WithKitchen(const ListBaseUpgrade& restaurant, int level, const std::functi
   root.Destroy();
 }
 
-void CheckRestaurant(Report& report, const ListBaseUpgrade& restaurant) {
-  WithKitchen(restaurant, 0, [&](KitchenManager& kitchen) {
+void CheckRestaurant(Report& report, const engine::Element& element) {
+  const ListBaseUpgrade built = ListBaseUpgrade::Read(element);
+  // The failures name the file along with the restaurant.
+  ListBaseUpgrade restaurant = built;
+  restaurant.id = fmt::format("{}: {}", element.source.file, built.id);
+  WithKitchen(built, 0, [&](KitchenManager& kitchen) {
     CheckLooks(report, restaurant, kitchen.art);
     CheckMenu(report, restaurant, kitchen.idFoodOder);
     CheckWiring(report, kitchen);
@@ -154,7 +158,7 @@ void CheckRestaurant(Report& report, const ListBaseUpgrade& restaurant) {
 
 void CheckAllRestaurants(Report& report) {
   for (const engine::Element* element : engine::Declarations("restaurant")) {
-    CheckRestaurant(report, ListBaseUpgrade::Read(*element));
+    CheckRestaurant(report, *element);
   }
 }
 
@@ -167,7 +171,7 @@ void DrawRestaurants(const CheckOptions& options, Report& report) {
   for (const engine::Element* element : engine::Declarations("restaurant")) {
     const ListBaseUpgrade restaurant = ListBaseUpgrade::Read(*element);
     if (!options.Wants(restaurant.id)) continue;
-    CheckRestaurant(report, restaurant);
+    CheckRestaurant(report, *element);
     for (int level = 0; level <= kTopUpgrade && !options.out.empty(); ++level) {
       WithKitchen(restaurant, level, [&](KitchenManager& kitchen) {
         LayOutFood(kitchen);
