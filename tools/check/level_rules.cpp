@@ -38,12 +38,15 @@ void CheckTier(Report& report, const BaseMap& tier, const std::string& name) {
   }
 }
 
+/// The file that holds a folder of levels.
+std::string FileOfLevels(std::string_view folder) { return fmt::format("assets/levels/{}.xml", folder); }
+
 /// The tier, from 1, on which the map's hints expect the key; 0 where any will do.
 int HintedKeyTier(int index) { return index <= 2 ? 1 : index == 10 ? 2 : 0; }
 
 void CheckLevel(Report& report, const LevelFolder& folder, int index) {
   const auto& tiers = folder[index].baseMap;
-  const std::string name = fmt::format("{} {}", folder.name(), index + 1);
+  const std::string name = fmt::format("{}: {} {}", FileOfLevels(folder.name()), folder.name(), index + 1);
   for (int t = 0; t < kTiers; ++t) {
     CheckTier(report, tiers[t], fmt::format("{}-{}", name, t + 1));
     report.Expect(!tiers[t].autoUpgrade, "{}: only an event's level has a preset", name);
@@ -65,7 +68,7 @@ int LevelOf(const LevelFolder& folder, Lesson lesson) {
 void CheckLessons(Report& report, const LevelFolder& folder, bool first_world) {
   const auto expect = [&](Lesson lesson, int from, int to) {
     const int level = LevelOf(folder, lesson);
-    report.Expect(level >= from && level <= to, "{}: {} belongs in the levels {} to {}", folder.name(),
+    report.Expect(level >= from && level <= to, "{}: {} belongs in the levels {} to {}", FileOfLevels(folder.name()),
                   EnumNames(lesson)[static_cast<int>(lesson)], from, to);
   };
   expect(Lesson::Tut_Candy, first_world ? 18 : 1, folder.size());
@@ -75,7 +78,8 @@ void CheckLessons(Report& report, const LevelFolder& folder, bool first_world) {
   expect(Lesson::Tut_Donut1, 2, 2);
   expect(Lesson::Tut_Combo, 3, 4);
   expect(Lesson::Tut_Donut2, 5, 5);
-  report.Expect(folder[22].baseMap[0].tut_name == Lesson::None, "{} 23-1 is kept for the pause hint", folder.name());
+  report.Expect(folder[22].baseMap[0].tut_name == Lesson::None, "{}: {} 23-1 is kept for the pause hint",
+                FileOfLevels(folder.name()), folder.name());
 }
 
 void CheckVariety(Report& report, const LevelFolder& folder) {
@@ -90,8 +94,8 @@ void CheckVariety(Report& report, const LevelFolder& folder) {
     }
   }
   const auto complete = [](const auto& seen) { return seen.size() == EnumNames(*seen.begin()).size(); };
-  report.Expect(complete(goals) && complete(limits) && complete(rules), "{} must use every goal, limit and rule",
-                folder.name());
+  report.Expect(complete(goals) && complete(limits) && complete(rules), "{}: {} must use every goal, limit and rule",
+                FileOfLevels(folder.name()), folder.name());
 }
 
 void CheckWorldLevels(Report& report) {
@@ -110,6 +114,7 @@ void CheckWorldLevels(Report& report) {
 void CheckEvent(Report& report, const std::string& name, int levels, bool one_scene) {
   const LevelFolder& folder = Tables().Levels(name);
   if (folder.size() == 0) return;
+  const std::string file = FileOfLevels(name);
   report.Expect(folder.size() == levels, "{} must have {} levels", name, levels);
   std::set<std::string> scenes;
   for (int index = 0; index < folder.size(); ++index) {

@@ -28,7 +28,7 @@ void CheckRows(Report& report) {
     const auto table = engine::ReadXml(file);
     if (!table) continue;
     for (const engine::Element& row : table->children) {
-      const std::string where = fmt::format("{}:{}: \"{}\"", file, row.source.line, row["key"]);
+      const std::string where = fmt::format("{}:{}: \"{}\"", row.source.file, row.source.line, row["key"]);
       const auto& cells = row.children;
       report.Expect(keys.emplace(row["key"]).second, "{} is the key of another row", where);
       report.Expect(cells.size() == kLanguages.size(), "{} has {} cells", where, cells.size());
@@ -37,6 +37,7 @@ void CheckRows(Report& report) {
     }
   }
   report.figures["texts"] = keys.size();
+  report.figures["languages"] = kLanguages.size();
 }
 
 void CheckSceneKeys(Report& report) {

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# asset_rules_test.sh BIN ASSETS: each edit below breaks one rule of the assets, and `zaffrin-check assets`, given the
+# edited file in place of the assets' own, fails with a line that names the file and the rule.
+set -euo pipefail
+bin=$1
+assets=$2
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+# FILE | SED SCRIPT | WHAT THE FAILURE SAYS
+cases=(
+  'tables/customers.xml|/<customer id="42"/d|assets/tables/customers.xml: there must be 43 or more customers, not 42'
+  'tables/customers.xml|s/<customer id="3"  pieces="10"/<customer id="3"  pieces="0"/|assets/tables/customers.xml: customer 3 must not be owned from the start'
+  'tables/customers.xml|/<customer id="2" /s/tip="0 0 5/tip="0 1 5/|assets/tables/customers.xml: customer 2 must start with the bonuses of customer 1'
+  'tables/customers.xml|s/patience="0 2 3 4 5 6"/patience="0 2 3 4 5"/|assets/tables/customers.xml:10: "patience" of <customer> needs 6 values'
+  'tables/boosters.xml|/name="candy"/s/price="[0-9]*"/price="40"/|assets/tables/boosters.xml: three candies must cost 38 gems'
+  'tables/boosters.xml|/name="countitem0"/s/unlock="11"/unlock="12"/|assets/tables/boosters.xml: booster 2 must open at 11'
+  'tables/worlds.xml|s/first="0 5 11 17 23 29"/first="0 5 11 17 25 29"/|assets/tables/worlds.xml: world 0: the cupcake factory'"'"'s 23 keys must be needed before level index 24'
+  'tables/worlds.xml|0,/first="0 6 12 19 26 33"/s//first="0 6 12 19 26 27"/|assets/tables/worlds.xml: world 1: the stage at 26 has under three levels'
+  'tables/worlds.xml|s/folder="World1"/prefix="Lisbon" folder="World1"/|assets/tables/worlds.xml: world 0: only the first world has no prefix'
+  'tables/worlds.xml|s/folder="World1"/prefix="Lisbon" folder="World1"/|assets/tables/worlds.xml: world 0'"'"'s scenes must be "Restaurent1" and "Upgrade 1"'
+  'tables/missions.xml|/idMission="rota_spin"/d|the last daily mission must be the slot machine'"'"'s "rota_spin"'
+  'text/common.xml|s/<t>Jouer<\/t>/<t>Jouer \&amp; gagner<\/t>/|assets/text/common.xml:5: "play" has a cell that is empty, holds markup or differs in its parameters'
+  'text/common.xml|s/<t>Jouer<\/t>//|assets/text/common.xml:5: "play" has 11 cells'
+  'levels/World1.xml|0,/ key="true"/s///|assets/levels/World1.xml: World1 1 must have exactly one key'
+  'levels/World1.xml|0,/ ticket="true"/s// ticket="true" key="true"/|assets/levels/World1.xml: World1 1 must have exactly one key'
+)
+
+failed=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r file script expected <<<"$entry"
+  rm -rf "${folder:?}"/*
+  mkdir -p "$folder/$(dirname "$file")"
+  sed "$script" "$assets/$file" >"$folder/$file"
+  if cmp -s "$assets/$file" "$folder/$file"; then
+    echo "$file: \"$script\" changes nothing"
+    failed=1
+    continue
+  fi
+  if said=$("$bin/zaffrin-check" assets --assets "$folder" 2>/dev/null) || [[ $said != *"$expected"* ]]; then
+    echo "$file with \"$script\": expected a failure that says \"$expected\", got:"
+    echo "$said" | tail -5
+    failed=1
+  fi
+done
+exit $failed
