@@ -24,6 +24,12 @@ cases=(
   'text/common.xml|s/<t>Jouer<\/t>//|assets/text/common.xml:5: "play" has 11 cells'
   'levels/World1.xml|0,/ key="true"/s///|assets/levels/World1.xml: World1 1 must have exactly one key'
   'levels/World1.xml|0,/ ticket="true"/s// ticket="true" key="true"/|assets/levels/World1.xml: World1 1 must have exactly one key'
+  'events/calendar.xml|s/day1Playing="Wednesday"/day1Playing="Friday"/|assets/events/calendar.xml:6: the food truck and the playing event share a weekday'
+  'tables/sales.xml|/offer id="bundle_lunar"/s/gem:500/gem:500 flower:5/|assets/tables/sales.xml:4: the bundle "bundle_lunar" must hold no flower'
+  'tables/sales.xml|/month="12"/s/month="12"/month="11"/|assets/tables/sales.xml:39: month 11 has a bundle already'
+  'progression/map_shop.xml|s/each="customer timeitem /each="timeitem customer /|the shop'"'"'s booster rows must be "customer timeitem'
+  'screens/reward_box.xml|s/<repeat count="6"><use prefab="box_cell"/<repeat count="5"><use prefab="box_cell"/|the reward box must have 6 cells, not 5'
+  'map/map_scene.xml|s/<scene name="selectmap4"/<scene name="selectmap4Restaurent"/|assets/map/map_scene.xml:51: scene "selectmap4Restaurent": only a scene that levels are played in has "Restaurent" in its name'
 )
 
 failed=0

@@ -12,6 +12,10 @@ namespace zaffrin {
 namespace {
 
 constexpr int kEverythingOpen = 1000;
+constexpr size_t kLeastDishes = 8;
+/// The oven's board and warming counter are drawn for these foods.
+constexpr std::string_view kOvenFoods[] = {"tomatosauceres3food", "pepperonifood", "whitemushroom", "olivesfood",
+                                           "greenpepperfood"};
 
 // The row of dishes that a picture shows above the counter.
 constexpr int kDishesPerRow = 11;
@@ -150,6 +154,14 @@ void CheckRestaurant(Report& report, const engine::Element& element) {
     CheckLooks(report, restaurant, kitchen.art);
     CheckMenu(report, restaurant, kitchen.idFoodOder);
     CheckWiring(report, kitchen);
+    report.Expect(kitchen.idFoodOder.size() >= kLeastDishes, "{}: the menu must have {} or more dishes, not {}",
+                  restaurant.id, kLeastDishes, kitchen.idFoodOder.size());
+    if (!kitchen.kitchenFireInstanceServes.empty()) {
+      for (const std::string_view food : kOvenFoods) {
+        report.Expect(restaurant.Food(std::string(food)) != nullptr, "{}: a restaurant with ovens needs the food {}",
+                      restaurant.id, food);
+      }
+    }
     // An event's own restaurant has no upgrade scene.
     if (restaurant.world >= 0) CheckSpots(report, restaurant, kitchen.node());
   });
