@@ -30,6 +30,10 @@ cases=(
   'progression/map_shop.xml|s/each="customer timeitem /each="timeitem customer /|the shop'"'"'s booster rows must be "customer timeitem'
   'screens/reward_box.xml|s/<repeat count="6"><use prefab="box_cell"/<repeat count="5"><use prefab="box_cell"/|the reward box must have 6 cells, not 5'
   'map/map_scene.xml|s/<scene name="selectmap4"/<scene name="selectmap4Restaurent"/|assets/map/map_scene.xml:51: scene "selectmap4Restaurent": only a scene that levels are played in has "Restaurent" in its name'
+  'levels/World1.xml|/id="36-1"/s/orders="0 0 /orders="0+1 0 /|assets/levels/World1.xml: the first order of Tut_Burger must hold 1 dish(es)'
+  'levels/World1.xml|s/ lesson="Tut_Burger"//; /id="37-1"/s/\/>$/ lesson="Tut_Burger"\/>/|assets/levels/World1.xml: Tut_Burger belongs on the first level of a restaurant, not on level 37'
+  'levels/LoveEvent.xml|s/ lesson="Tut_Event_love"//|assets/levels/LoveEvent.xml: Tut_Event_love belongs on the first level'
+  'levels/World2.xml|s/ lesson="Tut_Cupcake"//|assets/levels/World2.xml: Tut_Cupcake belongs in the levels 1 to 120'
 )
 
 failed=0

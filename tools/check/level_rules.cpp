@@ -82,6 +82,40 @@ void CheckLessons(Report& report, const LevelFolder& folder, bool first_world) {
                 FileOfLevels(folder.name()), folder.name());
 }
 
+/// The first order of the first tier that teaches a lesson; empty if none does.
+std::vector<int> FirstOrder(const LevelFolder& folder, Lesson lesson) {
+  const int level = LevelOf(folder, lesson);
+  if (level == 0) return {};
+  for (const BaseMap& tier : folder[level - 1].baseMap) {
+    if (tier.tut_name == lesson && !tier.listOderChars.empty()) return tier.listOderChars.front().value;
+  }
+  return {};
+}
+
+/// The lessons that show one dish being made from its parts want it ordered alone, and the combo lesson three dishes.
+void CheckFirstOrders(Report& report, const LevelFolder& folder) {
+  const std::string file = FileOfLevels(folder.name());
+  for (const auto& [lesson, dishes] :
+       {std::pair{Lesson::Tut_Burger, 1}, {Lesson::Tut_Event_love, 1}, {Lesson::Tut_Combo, 3}}) {
+    if (LevelOf(folder, lesson) == 0) continue;
+    report.Expect(std::ssize(FirstOrder(folder, lesson)) == dishes, "{}: the first order of {} must hold {} dish(es)",
+                  file, EnumNames(lesson)[static_cast<int>(lesson)], dishes);
+  }
+}
+
+/// The burger lesson opens a restaurant: it belongs on the first level of a stage that starts a new one.
+void CheckBurgerLesson(Report& report, const DataBaseWorldMap& world) {
+  const LevelFolder& folder = world.listBaseMap;
+  const int level = LevelOf(folder, Lesson::Tut_Burger);
+  if (level == 0) return;
+  const bool opens = std::ranges::any_of(world.structMap, [&](const LimitLevel& stage) {
+    return stage.minLevel == level - 1 &&
+           (stage.minLevel == 0 || world.StageOf(level - 2).indexScenes != stage.indexScenes);
+  });
+  report.Expect(opens, "{}: Tut_Burger belongs on the first level of a restaurant, not on level {}",
+                FileOfLevels(folder.name()), level);
+}
+
 void CheckVariety(Report& report, const LevelFolder& folder) {
   std::set<TypeLevelTarget> goals;
   std::set<TypeLevel1> limits;
@@ -106,6 +140,8 @@ void CheckWorldLevels(Report& report) {
     }
     if (!folder[folder.size() - 1].baseMap[0].exists()) continue;
     CheckLessons(report, folder, world.nameData.empty());
+    CheckFirstOrders(report, folder);
+    CheckBurgerLesson(report, world);
     CheckVariety(report, folder);
   }
 }
@@ -113,9 +149,10 @@ void CheckWorldLevels(Report& report) {
 /// `one_scene` asks for all the levels to share a restaurant.
 void CheckEvent(Report& report, const std::string& name, int levels, bool one_scene) {
   const LevelFolder& folder = Tables().Levels(name);
-  if (folder.size() == 0) return;
   const std::string file = FileOfLevels(name);
-  report.Expect(folder.size() == levels, "{} must have {} levels", name, levels);
+  report.Expect(folder.size() > 0, "{}: the event's levels are missing", file);
+  if (folder.size() == 0) return;
+  report.Expect(folder.size() == levels, "{}: {} must have {} levels", file, name, levels);
   std::set<std::string> scenes;
   for (int index = 0; index < folder.size(); ++index) {
     const BaseMap& tier = folder[index].baseMap[0];
@@ -129,6 +166,10 @@ void CheckEvent(Report& report, const std::string& name, int levels, bool one_sc
 
 void CheckEventLevels(Report& report) {
   for (const char* name : {"LoveEvent", "Halloween"}) CheckEvent(report, name, 30, false);
+  const LevelFolder& love = Tables().Levels("LoveEvent");
+  report.Expect(LevelOf(love, Lesson::Tut_Event_love) == 1, "{}: Tut_Event_love belongs on the first level",
+                FileOfLevels("LoveEvent"));
+  CheckFirstOrders(report, love);
   for (int number = 0; number < 8; ++number) {
     for (const char* name : {"FoodTruck", "FoodCourt"}) CheckEvent(report, name + std::to_string(number), 5, true);
   }
