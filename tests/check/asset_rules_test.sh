@@ -34,6 +34,7 @@ cases=(
   'levels/World1.xml|s/ lesson="Tut_Burger"//; /id="37-1"/s/\/>$/ lesson="Tut_Burger"\/>/|assets/levels/World1.xml: Tut_Burger belongs on the first level of a restaurant, not on level 37'
   'levels/LoveEvent.xml|s/ lesson="Tut_Event_love"//|assets/levels/LoveEvent.xml: Tut_Event_love belongs on the first level'
   'levels/World2.xml|s/ lesson="Tut_Cupcake"//|assets/levels/World2.xml: Tut_Cupcake belongs in the levels 1 to 120'
+  'text/level.xml|s/<t>That looks delicious! Tap the dish/<t>That looks delicious! Tap the doughnut/|assets/text/level.xml:14: "tut3" serves two lessons, so it must not name doughnut'
 )
 
 failed=0

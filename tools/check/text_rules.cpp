@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "check/check.h"
+#include "core/tables/base_data_all.h"
 #include "core/text/custom_localization.h"
 #include "core/text/languages.h"
 #include "engine/inspect.h"
@@ -40,6 +43,36 @@ void CheckRows(Report& report) {
   report.figures["languages"] = kLanguages.size();
 }
 
+/// These lines serve two lessons, each with its own dish, so they must name none.
+constexpr std::string_view kSharedLessonTexts[] = {"tut2_1", "tut2_2", "tut3"};
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+void CheckSharedLessonTexts(Report& report) {
+  std::set<std::string> dishes;
+  for (const engine::Element* element : engine::Declarations("restaurant")) {
+    for (const BaseFood& food : ListBaseUpgrade::Read(*element).baseFoods) {
+      if (CustomLocalization::Exists(food.nameObj)) dishes.insert(Lower(CustomLocalization::Get(food.nameObj)));
+    }
+  }
+  for (const std::string& file : engine::ListAssets("text", ".xml")) {
+    const auto table = engine::ReadXml(file);
+    if (!table) continue;
+    for (const engine::Element& row : table->children) {
+      if (std::ranges::find(kSharedLessonTexts, row["key"]) == std::end(kSharedLessonTexts) || row.children.empty())
+        continue;
+      const std::string said = Lower(row.children.front().text);
+      for (const std::string& dish : dishes) {
+        report.Expect(said.find(dish) == said.npos, "{}:{}: \"{}\" serves two lessons, so it must not name {}",
+                      row.source.file, row.source.line, row["key"], dish);
+      }
+    }
+  }
+}
+
 void CheckSceneKeys(Report& report) {
   std::set<std::string> seen;
   for (const engine::Element* scene : engine::Declarations("scene")) {
@@ -53,7 +86,7 @@ void CheckSceneKeys(Report& report) {
   }
 }
 
-const AssetRule kRules[] = {AssetRule(CheckRows), AssetRule(CheckSceneKeys)};
+const AssetRule kRules[] = {AssetRule(CheckRows), AssetRule(CheckSharedLessonTexts), AssetRule(CheckSceneKeys)};
 
 }  // namespace
 }  // namespace zaffrin
