@@ -35,6 +35,7 @@ cases=(
   'levels/LoveEvent.xml|s/ lesson="Tut_Event_love"//|assets/levels/LoveEvent.xml: Tut_Event_love belongs on the first level'
   'levels/World2.xml|s/ lesson="Tut_Cupcake"//|assets/levels/World2.xml: Tut_Cupcake belongs in the levels 1 to 120'
   'text/level.xml|s/<t>That looks delicious! Tap the dish/<t>That looks delicious! Tap the doughnut/|assets/text/level.xml:14: "tut3" serves two lessons, so it must not name doughnut'
+  'levels/World1.xml|3h; 7{g; s/id="1-1"/id="2-1"/}|assets/levels/World1.xml: World1 2-1 plays as the level before it'
 )
 
 failed=0

@@ -116,7 +116,22 @@ void CheckBurgerLesson(Report& report, const DataBaseWorldMap& world) {
                 FileOfLevels(folder.name()), level);
 }
 
+/// Whether two tiers would play alike: the same goal, limit and rule, and the same queue.
+bool Alike(const BaseMap& a, const BaseMap& b) {
+  const auto orders = [](const BaseMap& tier) {
+    std::vector<std::vector<int>> all;
+    for (const ListOderChar& order : tier.listOderChars) all.push_back(order.value);
+    return all;
+  };
+  return a.levelTarget == b.levelTarget && a.typeLevel1 == b.typeLevel1 && a.typeLevel2 == b.typeLevel2 &&
+         orders(a) == orders(b);
+}
+
 void CheckVariety(Report& report, const LevelFolder& folder) {
+  for (int index = 1; index < folder.size(); ++index) {
+    report.Expect(!Alike(folder[index].baseMap[0], folder[index - 1].baseMap[0]),
+                  "{}: {} {}-1 plays as the level before it", FileOfLevels(folder.name()), folder.name(), index + 1);
+  }
   std::set<TypeLevelTarget> goals;
   std::set<TypeLevel1> limits;
   std::set<TypeLevel2> rules;
