@@ -36,6 +36,7 @@ cases=(
   'levels/World2.xml|s/ lesson="Tut_Cupcake"//|assets/levels/World2.xml: Tut_Cupcake belongs in the levels 1 to 120'
   'text/level.xml|s/<t>That looks delicious! Tap the dish/<t>That looks delicious! Tap the doughnut/|assets/text/level.xml:14: "tut3" serves two lessons, so it must not name doughnut'
   'levels/World1.xml|3h; 7{g; s/id="1-1"/id="2-1"/}|assets/levels/World1.xml: World1 2-1 plays as the level before it'
+  'restaurants/doughnuts.xml|/<kitchen id="juicekitchen"/s/slots="1 2 3"/slots="1 1 3"/|assets/restaurants/doughnuts.xml: doughnuts: juicekitchen must have 2 slots at upgrade level 1, not 1'
 )
 
 failed=0

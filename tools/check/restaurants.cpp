@@ -1,6 +1,7 @@
 #include "check/check.h"
 #include "core/tables/base_data_all.h"
 #include "driver/driver.h"
+#include "level/stations/automatic/automatic_kitchen.h"
 #include "level/stations/counters/collecting_counter.h"
 #include "level/stations/dish/dish_id.h"
 #include "level/stations/fire/fire_kitchen.h"
@@ -168,9 +169,26 @@ void CheckRestaurant(Report& report, const engine::Element& element) {
   report.ExpectNoProblems();
 }
 
+/// An automatic kitchen (not in limit mode) gains a slot with each upgrade.
+void CheckAutomaticSlots(Report& report, const engine::Element& element) {
+  const ListBaseUpgrade restaurant = ListBaseUpgrade::Read(element);
+  for (int level = 0; level <= kTopUpgrade; ++level) {
+    WithKitchen(restaurant, level, [&](KitchenManager& kitchen) {
+      for (const auto& automatic : kitchen.kitchenAutoControls) {
+        if (automatic->isLimit) continue;
+        const auto open =
+            std::ranges::count_if(automatic->slots, [](const auto& slot) { return slot->node().activeSelf(); });
+        report.Expect(open == level + 1, "{}: {}: {} must have {} slots at upgrade level {}, not {}",
+                      element.source.file, restaurant.id, automatic->baseKitchen, level + 1, level, open);
+      }
+    });
+  }
+}
+
 void CheckAllRestaurants(Report& report) {
   for (const engine::Element* element : engine::Declarations("restaurant")) {
     CheckRestaurant(report, *element);
+    CheckAutomaticSlots(report, *element);
   }
 }
 
