@@ -37,6 +37,7 @@ cases=(
   'text/level.xml|s/<t>That looks delicious! Tap the dish/<t>That looks delicious! Tap the doughnut/|assets/text/level.xml:14: "tut3" serves two lessons, so it must not name doughnut'
   'levels/World1.xml|3h; 7{g; s/id="1-1"/id="2-1"/}|assets/levels/World1.xml: World1 2-1 plays as the level before it'
   'restaurants/doughnuts.xml|/<kitchen id="juicekitchen"/s/slots="1 2 3"/slots="1 1 3"/|assets/restaurants/doughnuts.xml: doughnuts: juicekitchen must have 2 slots at upgrade level 1, not 1'
+  'restaurants/doughnuts.xml|45{h;d}; 46G|assets/restaurants/doughnuts.xml: doughnuts: the upgrade lesson needs donutkitchen alone on spot 0 and donutspace alone on spot 1'
 )
 
 failed=0

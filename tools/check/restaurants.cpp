@@ -51,6 +51,17 @@ void CheckSpots(Report& report, const ListBaseUpgrade& restaurant, engine::Node&
     for (const std::string& id : {spot->baseSpace, spot->baseSpace2}) expect(id, restaurant.Space(id));
     for (const std::string& id : {spot->baseFood, spot->baseFood2}) expect(id, restaurant.Food(id));
   }
+  if (restaurant.world == 0 && restaurant.number == 1) {
+    // The upgrade lesson points at the first two spots, one item each.
+    const auto spots = root.GetAllInChildren<UpgradeSpot>();
+    const auto alone = [](const UpgradeSpot& spot, const std::string& id) {
+      std::multiset<std::string> ids{spot.baseKitchen, spot.baseSpace, spot.baseSpace2, spot.baseFood, spot.baseFood2};
+      return ids.count(id) == 1 && ids.count("") == ids.size() - 1;
+    };
+    report.Expect(spots.size() >= 2 && alone(*spots[0], "donutkitchen") && alone(*spots[1], "donutspace"),
+                  "{}: the upgrade lesson needs donutkitchen alone on spot 0 and donutspace alone on spot 1",
+                  restaurant.id);
+  }
   for (const Upgradable* item : restaurant.Items()) {
     report.Expect(named.count(item->id) == 1, "{}: {} must be on one upgrade spot", restaurant.id, item->id);
   }
