@@ -38,6 +38,7 @@ cases=(
   'levels/World1.xml|3h; 7{g; s/id="1-1"/id="2-1"/}|assets/levels/World1.xml: World1 2-1 plays as the level before it'
   'restaurants/doughnuts.xml|/<kitchen id="juicekitchen"/s/slots="1 2 3"/slots="1 1 3"/|assets/restaurants/doughnuts.xml: doughnuts: juicekitchen must have 2 slots at upgrade level 1, not 1'
   'restaurants/doughnuts.xml|45{h;d}; 46G|assets/restaurants/doughnuts.xml: doughnuts: the upgrade lesson needs donutkitchen alone on spot 0 and donutspace alone on spot 1'
+  'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 
 failed=0

@@ -2,6 +2,7 @@
 #include "core/tables/base_data_all.h"
 #include "driver/driver.h"
 #include "level/stations/automatic/automatic_kitchen.h"
+#include "level/stations/automatic/mover.h"
 #include "level/stations/counters/collecting_counter.h"
 #include "level/stations/dish/dish_id.h"
 #include "level/stations/fire/fire_kitchen.h"
@@ -196,10 +197,37 @@ void CheckAutomaticSlots(Report& report, const engine::Element& element) {
   }
 }
 
+/// The kinds of station that a restaurant has, so that the game can be seen to use each somewhere.
+void AddStationKinds(KitchenManager& kitchen, std::set<std::string>& kinds) {
+  using enum KitchenFireControl::CookType;
+  const std::map<KitchenFireControl::CookType, std::string> fire{{None, "plain kitchen"},
+                                                                 {MustClean, "must-clean kitchen"},
+                                                                 {CanReplayCook, "replay kitchen"},
+                                                                 {CookSecond, "second-food kitchen"}};
+  for (const auto& kitchen_fire : kitchen.kitchenFires) kinds.insert(fire.at(kitchen_fire->cookType));
+  for (const auto& automatic : kitchen.kitchenAutoControls) {
+    kinds.insert(automatic->isLimit ? "limit-mode automatic kitchen" : "automatic kitchen");
+  }
+  for (const auto& counter : kitchen.spaceKitchenFireToOders) {
+    if (dynamic_cast<NewSpaceKitchenFireToOder*>(counter.get())) kinds.insert("collecting counter");
+  }
+  if (!kitchen.kitchenAutoMultiSpaces.empty()) kinds.insert("multi-space kitchen");
+  if (!kitchen.spaceMultAddOnToCustomers.empty()) kinds.insert("plate");
+  if (!kitchen.kitchenFireInstanceServes.empty()) kinds.insert("oven");
+  if (!kitchen.node().GetAllInChildren<MoveObject>().empty()) kinds.insert("mover");
+}
+
 void CheckAllRestaurants(Report& report) {
+  std::set<std::string> kinds;
   for (const engine::Element* element : engine::Declarations("restaurant")) {
     CheckRestaurant(report, *element);
     CheckAutomaticSlots(report, *element);
+    WithKitchen(ListBaseUpgrade::Read(*element), 0, [&](KitchenManager& kitchen) { AddStationKinds(kitchen, kinds); });
+  }
+  for (const char* kind :
+       {"plain kitchen", "must-clean kitchen", "replay kitchen", "second-food kitchen", "automatic kitchen",
+        "limit-mode automatic kitchen", "multi-space kitchen", "collecting counter", "plate", "oven", "mover"}) {
+    report.Expect(kinds.contains(kind), "assets/restaurants: no restaurant has a {}", kind);
   }
 }
 
