@@ -17,6 +17,7 @@ int Fail(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const double launched = zaffrin::SteadySeconds();
   zaffrin::Game::Options options{
       .platform = {.dataDir = platform::DefaultDataDir(), .settingsFile = platform::DefaultSettingsFile()},
       .audible = true};
@@ -42,5 +43,5 @@ int main(int argc, char** argv) {
   window = engine::Window::Open("Zaffrin", options.screen, fullscreen, error);
   if (!window) return Fail(error);
   if (auto icon = engine::RasterisePicture({"ui/app/icon"}, options.screen)) window->SetIcon(std::move(*icon));
-  return zaffrin::RunInWindow(*game, *window) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return zaffrin::RunInWindow(*game, *window, launched) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -91,11 +91,14 @@ void Driver::Quit() {
 void Driver::Step() {
   if (!game_) return;
   Skip(engine::kStepSeconds);
+  const std::string scene = times_ ? engine::SceneName() : std::string();
   const auto began = std::chrono::steady_clock::now();
   game_->Step();
   if (times_) {
     if (times_->draw) game_->runtime().Draw();
-    times_->seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    times_->seconds.push_back(seconds);
+    if (engine::SceneName() != scene) times_->loads.emplace_back(engine::SceneName(), seconds);
   }
   if (game_->runtime().quitRequested()) Quit();
 }

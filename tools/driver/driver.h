@@ -102,6 +102,8 @@ class Driver {
     /// Also build each step's draw list, and count it in.
     bool draw = false;
     std::vector<double> seconds;
+    /// The steps that ended in another scene: the scene, and how long its step took.
+    std::vector<std::pair<std::string, double>> loads;
   };
   void Measure(StepTimes* times) { times_ = times; }
 
