@@ -11,7 +11,6 @@ namespace {
 
 using LevelSetup = LevelTest;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 TEST_F(LevelSetup, TheSavedTierIsPlayedAndCountsForTheWeeklyEventUntilItsKeyIsWon) {
   LaunchVeteran();
@@ -47,13 +46,15 @@ TEST_F(LevelSetup, ABoosterCostsOneAndStaysOffWithoutStock) {
   Stock(StringData::Itemx2Coin) = Stock(StringData::ItemInstaCook) = 2;
   EnterShop();
   EXPECT_THAT(game().listBoots, ElementsAre(0, 1, 0, 0, 0));
-  EXPECT_THAT(Reported(R"("value":"true")"), IsEmpty()) << "a booster chosen on the map sets no property";
+  EXPECT_THAT(Reported(R"("value":"true")"), ElementsAre(R"({"property":"durable_price_doubler","value":"true")"))
+      << "only the booster that went to work";
 
   game().listBootOnPause = {1, 1, 0, 1, 0};
   game().ClosePause();
   EXPECT_THAT(DataPlayScenes->listBoots, ElementsAre(0, 1, 0, 1, 0));
   EXPECT_THAT(Player().Item, ElementsAre(0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0));
-  EXPECT_THAT(Reported(R"("value":"true")"), ElementsAre(R"({"property":"durable_instant_cook","value":"true")"));
+  EXPECT_THAT(Reported(R"("value":"true")"), ElementsAre(R"({"property":"durable_price_doubler","value":"true")",
+                                                         R"({"property":"durable_instant_cook","value":"true")"));
 }
 
 TEST_F(LevelSetup, OrdersHoldOnlyWhatThePlayerHasUnlocked) {

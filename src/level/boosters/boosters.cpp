@@ -85,7 +85,6 @@ void Boosters::ClosePause() {
       MetricsControl::instance->LogEventsInGame(game().nameEvent, EVENTS::ACTION_NAME::_user_boost, kNames[i].inEvent,
                                                 kPausePlacement, level().level, game().EventRestaurant());
     }
-    MetricsControl::instance->LogUserProperties(kNames[i].property, "true");
     Apply(i);
   }
   CheckInitTutorialItem();
@@ -93,6 +92,8 @@ void Boosters::ClosePause() {
 
 void Boosters::Apply(int booster) {
   kitchen().ApplyBooster(static_cast<Booster>(booster));
+  // Whether it was taken in on the map or bought in the pause menu.
+  MetricsControl::instance->LogUserProperties(kNames[booster].property, "true");
   if (static_cast<Booster>(booster) == Booster::kCrazyCombo)
     hud().ShowCrazyCombo(Guard([] { game().combo->GoCrazy(); }));
 }
