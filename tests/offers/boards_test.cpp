@@ -109,6 +109,33 @@ TEST_F(BoardsTest, ACountWonBeforeTheGameHeardOfTheTournamentReachesTheServerAtT
   EXPECT_EQ(std::ranges::count(Texts(), "37"), 2) << "the board's own row and the server's row";
 }
 
+TEST_F(BoardsTest, ASignedInPlayerIsToldOnceOfARunningTournamentAndItsPlayOpensTheNextLevel) {
+  const long now =
+      std::chrono::floor<std::chrono::seconds>(*platform::ParseUtc(DriverOptions().now)).time_since_epoch().count();
+  const server::Server server({.salt = kSalt, .clock = [&] { return server::Time(std::chrono::seconds(now)); }});
+  ScratchFolder folder;
+  // A signed-in player hears of the running tournament as the game starts.
+  Launch({.dataDir = folder.path(),
+          .settings = {{"server.url", server.Url()}, {"server.salt", kSalt}, {"server.boards", "true"}},
+          .progress = "0:20",
+          .save = R"({"publicData": {"playerName": "Ada", "userID": "1234"},
+                      "eventData": {"dataTournament": {"isShowPopup": false}}})"});
+  Tap("DataLevelControl::Play");
+  WaitUntil([&] { return driver.CanTap("NotiTournament::ClickPlay"); });
+  EXPECT_EQ(TextAt("tournament_notice/panel/content/task"), "Earn the most likes to win!");
+  EXPECT_THAT(TextAt("tournament_notice/panel/content/timer/time"), testing::MatchesRegex("[0-9]+:[0-9]+:[0-9]+"));
+  Tap("NotiTournament::ClickPlay");
+  WaitUntil([&] { return IsShown("level_start/panel/footer/play"); });
+  EXPECT_EQ(TextAt("level_start/panel/ribbon/title"), "Level 21");
+  EXPECT_THAT(Popups(), Not(Contains("tournament_notice")));
+
+  Restart();
+  Tap("DataLevelControl::Play");
+  WaitForScene("selectmap0");
+  Wait(3);
+  EXPECT_THAT(Popups(), Not(Contains("tournament_notice"))) << "once for each tournament";
+}
+
 TEST_F(BoardsTest, AHostileAnswerDoesNoHarmAndAFailedOneClosesThePopup) {
   PuppetServer server;
   server.AnswerWith(R"(?{"status": 1,
