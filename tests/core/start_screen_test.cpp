@@ -3,6 +3,7 @@
 #include "core/shell/deep_link.h"
 #include "core/widget_test.h"
 #include "engine/inspect.h"
+#include "platform/device.h"
 
 namespace zaffrin {
 namespace {
@@ -42,6 +43,14 @@ TEST_F(StartScreenTest, PlayLeadsAnyOtherToTheirWorld) {
   Tap(kPlay);
   EXPECT_EQ(Music(), "music/world2");
   EXPECT_FALSE(DataPlayScenes->newData);
+}
+
+TEST_F(StartScreenTest, TheFanPageButtonOpensTheSetAddressAndStaysOnTheStartScreen) {
+  Launch({.settings = {{"links.fan_page", "https://example.org/fans"}}});
+  Tap("DataLevelControl::LikeMe");
+  EXPECT_THAT(platform::Device().OpenedLinks(), testing::ElementsAre("https://example.org/fans"));
+  EXPECT_EQ(engine::SceneName(), "splash");
+  EXPECT_TRUE(driver.CanTap(kPlay));
 }
 
 TEST_F(StartScreenTest, TheSavedMutesHoldFromTheStart) {

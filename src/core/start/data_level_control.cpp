@@ -1,5 +1,6 @@
 #include "core/start/data_level_control.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/save/user_data.h"
 #include "core/scenes/data_play_scenes.h"
 #include "core/scenes/loading_control.h"
@@ -43,6 +44,9 @@ void DataLevelControl::LoadeSLLM() {
   LoadingControl::instance->FirstLoading();
 }
 
-void DataLevelControl::LikeMe() { BaseDataAll::LikeMe(); }
+void DataLevelControl::LikeMe() {
+  AudioController::instance->ClickButton();
+  BaseDataAll::LikeMe();
+}
 
 }  // namespace zaffrin
