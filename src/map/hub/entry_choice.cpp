@@ -55,6 +55,8 @@ bool SeasonEvent() { return Hub().entry->OpenSeasonEvent(); }
 
 bool MapHint() { return MapLessons::instance && MapLessons::instance->CheckShowtutorial(); }
 
+bool SlotMachineHint() { return MapLessons::instance && MapLessons::instance->PointAtSlotMachine(); }
+
 bool FullKeys() {
   if (!std::exchange(Hub().entry->showPopupNewWorld, false)) return false;
   Hub().entry->ShowFullKeyPopup();
@@ -111,6 +113,7 @@ constexpr Step kOrder[] = {
     MapHint,                                // a lesson that is due
     FirstOpenItem::PointAtGift,             // a booster gift that can be collected
     CupcakeReminder,                        // the factory, when its reminder was followed
+    SlotMachineHint,                        // the slot machine, once, in the second world
     WelcomeRome::CheckShowWelcomeNewWorld,  // the gift in a new world
     UISLMControl::ShowEventGamePlayOnce,    // the weekly event's popup, once in its window
     DailyBonus::OpenByItself,               // the day's bonus, while an ad could double it

@@ -5,10 +5,13 @@
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
 #include "core/text/custom_localization.h"
+#include "map/hub/menu.h"
+#include "map/hub/select_level_control.h"
 #include "map/lessons/hint.h"
 #include "map/level_start/pop_up_select_map.h"
 #include "map/world/map_controller.h"
 #include "platform/store.h"
+#include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
 namespace {
@@ -20,6 +23,14 @@ constexpr int kThirdLevel = 2;
 constexpr int kReplayLevel = 10;
 constexpr double kThirdLevelSeconds = 3;
 constexpr double kReplaySeconds = 0.5;
+constexpr char kSlotMachineCall[] = "InitTutSlotmachine";
+constexpr char kSlotMachineButton[] = "btn777";
+/// The slot machine is taught in the second world, from its tenth level.
+constexpr int kSlotMachineWorld = 1;
+constexpr int kSlotMachineLevel = 9;
+constexpr double kSlotMachineSeconds = 1;
+/// The value of `show_slot_machine_ads_item` that leaves the slot machine out.
+constexpr int kNoSlotMachine = 2;
 
 }  // namespace
 
@@ -96,6 +107,32 @@ void MapLessons::InitTutorialReplay() {
             .spot1 = Spotlight::On(popup.TierMarker(1), 1),
             .posChar = {-3, -1},
             .isHand = true});
+}
+
+bool MapLessons::PointAtSlotMachine() {
+  if (!MapController::instance->IsWorldMap() || Player().selectworld != kSlotMachineWorld ||
+      User().levelSave.levelUnlock < kSlotMachineLevel || Player().tutorial.tut_slotmachine != 0 ||
+      RemoteConfigController::instance->show_slot_machine_ads_item == kNoSlotMachine) {
+    return false;
+  }
+  CancelCall(kSlotMachineCall);
+  CallAfter(
+      kSlotMachineSeconds, [this] { InitTutSlotmachine(); }, kSlotMachineCall);
+  return true;
+}
+
+void MapLessons::InitTutSlotmachine() {
+  // Taught only when the button is there to be seen, and nothing else has opened meanwhile.
+  if (!PopupStack::instance->Empty() || TutorialControl::IsShowing() || LoadingControl::IsShowing() ||
+      !Hub().menu->IsShown(kSlotMachineButton)) {
+    return;
+  }
+  Player().tutorial.tut_slotmachine = 1;
+  ShowHint({.outside = [] { PopupStack::instance->Show("slot_machine"); },
+            .txt = CustomLocalization::Get("tut_slotmachine1"),
+            .spot = Spotlight::On(*Hub().menu->Button(kSlotMachineButton), 1),
+            .posChar = {3, 0},
+            .isFull = TapMode::kAnywhere});
 }
 
 void MapLessons::PointAtLevel(int level, float scale, TutorialStep step) {

@@ -5,8 +5,8 @@
 
 namespace zaffrin {
 
-/// The hints that a world's map gives a new player: hearts, the next level, and replaying a level for its key. A tap on
-/// what a hint points at does what a tap on the real thing would.
+/// The hints that a world's map gives a new player: hearts, the next level, replaying a level for its key, and the
+/// slot machine. A tap on what a hint points at does what a tap on the real thing would.
 class MapLessons : public engine::Component {
   ENGINE_COMPONENT(MapLessons);
 
@@ -16,6 +16,8 @@ class MapLessons : public engine::Component {
   bool CheckShowtutorial();
   /// The hint for the first level whose key is on its second tier, if it is due.
   bool OfferReplay(engine::Vec2 posChar = {});
+  /// The slot machine's hint, a second after the map opens, once; it comes after the hints of the first world.
+  bool PointAtSlotMachine();
 
  private:
   void OnBound() override { instance = this; }
@@ -25,6 +27,7 @@ class MapLessons : public engine::Component {
   bool PointAtSecondLevel();
   void InitTutorial1();
   void InitTutorialReplay();
+  void InitTutSlotmachine();
   /// Brings the level into view first.
   void PointAtLevel(int level, float scale, TutorialStep step);
 

@@ -155,6 +155,33 @@ TEST_F(MapTest, TheHeartHintComesOnceAfterTheFirstLoss) {
   EXPECT_FALSE(TutorialControl::IsShowing());
 }
 
+TEST_F(MapTest, TheSlotMachineIsTaughtOnceInTheSecondWorldWhileTheTuningKeepsIt) {
+  struct Case {
+    std::string progress;
+    int tuning;
+    bool taught;
+  };
+  for (const auto& [progress, tuning, taught] :
+       {Case{"1:9", 3, true}, Case{"1:8", 3, false}, Case{"1:9", 2, false}, Case{"0:40", 3, false}}) {
+    SCOPED_TRACE(progress + " " + std::to_string(tuning));
+    Prepare(progress);
+    platform::Store().SetInt("turheart", 1);
+    Player().tutorial.tut_slotmachine = 0;
+    RemoteConfigController::instance->show_slot_machine_ads_item = tuning;
+    OpenMap();
+    Wait(1.5);
+    EXPECT_EQ(TutorialControl::IsShowing(), taught);
+    EXPECT_EQ(Player().tutorial.tut_slotmachine, taught ? 1 : 0);
+    if (!taught) continue;
+    EXPECT_THAT(Texts(), testing::Contains(HasSubstr("Lucky Reels")));
+    Tap(kHintTarget);
+    EXPECT_FALSE(TutorialControl::IsShowing());
+    OpenMap();
+    Wait(1.5);
+    EXPECT_FALSE(TutorialControl::IsShowing());
+  }
+}
+
 TEST_F(MapTest, TheReplayHintLeadsThroughThePopupToPlay) {
   Prepare("0:10");
   SetTiers(10, "2");
