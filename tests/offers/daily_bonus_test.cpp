@@ -3,7 +3,9 @@
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
 #include "driver/navigation.h"
+#include "map/hub/select_level_control.h"
 #include "platform/ads.h"
+#include "progression/customer_shop/customer_shop.h"
 #include "support/game_test.h"
 
 namespace zaffrin {
@@ -63,6 +65,12 @@ TEST_F(DailyBonusTest, SevenDaysOfClaimsPayTheCycleAndTheCustomerOnce) {
   EXPECT_THAT(Popups(), testing::ElementsAre("day7_gift"));
   EXPECT_EQ(Player().getcustomer, 2);
   EXPECT_EQ(Player().day, 0);
+  // The gift leads to the shop, where the new customer can be taken on.
+  Tap("SelectLevelControl::OpenD7ShopCustomer");
+  Wait(1);
+  EXPECT_THAT(Popups(), testing::ElementsAre("customer_shop"));
+  EXPECT_FALSE(IsShown("day7_gift"));
+  EXPECT_TRUE(SelectLevelControl::instance->shopCustomer->IsOpen());
 }
 
 TEST_F(DailyBonusTest, WithoutAnAdTheBonusWaitsForItsButtonAndAFailedDoubleGivesTheButtonsBack) {

@@ -53,6 +53,7 @@ ENGINE_DESCRIBE(SelectLevelControl) {
   HANDLER(ClickOpenPopUp);
   HANDLER(Upgrade);
   HANDLER(OpenShopCustomer);
+  HANDLER(OpenD7ShopCustomer);
   HANDLER(ClickWorldMap);
   HANDLER(PlayNewEvent);
   HANDLER(ClickBtnFoodTruck);
@@ -170,6 +171,11 @@ engine::Vec2 SelectLevelControl::FlyTarget(const Reward& reward) {
 void SelectLevelControl::OpenDailyMission() { DailyMissionSLM::instance->Open(); }
 
 void SelectLevelControl::OpenDailyBonus() { DailyBonus::instance->Open(); }
+
+void SelectLevelControl::OpenD7ShopCustomer() {
+  ClosePopup();
+  OpenShopCustomer();
+}
 
 void SelectLevelControl::AfterRewardBox(std::string_view nameBox) {
   if (nameBox == "daily_mission") OpenDailyMission();

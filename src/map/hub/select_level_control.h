@@ -64,6 +64,8 @@ class SelectLevelControl : public engine::Component, public SceneHub {
   void Upgrade();
   /// The customer shop's page, over the map.
   void OpenShopCustomer();
+  /// The day-7 gift's way to its new customer: closes the gift and opens the customer shop.
+  void OpenD7ShopCustomer();
   void ClickWorldMap();
   void PlayNewEvent();
   void ClickBtnFoodTruck();
