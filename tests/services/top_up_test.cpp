@@ -12,8 +12,10 @@ using testing::IsEmpty;
 
 class TopUpTest : public GameTest {
  protected:
-  void SetUp() override {
-    Launch({.progress = "0:30"});
+  void SetUp() override { OpenCells("0:30"); }
+
+  void OpenCells(std::string progress) {
+    Launch({.progress = std::move(progress)});
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
     engine::LoadScene("top_up");
     Wait(0.1);
@@ -135,6 +137,16 @@ TEST_F(TopUpTest, HoldingDescribesACellAndALockedOneTellsItsLevel) {
   Tap("BoosterCells::ClickItem(4)");
   EXPECT_FALSE(IsShown("booster_tip"));
   EXPECT_EQ(chosen, BoosterFlags{});
+}
+
+TEST_F(TopUpTest, InALaterWorldABoosterBeyondItsOwnLevelsIsChosenByAHoldAndNotDescribed) {
+  OpenCells("1:5");
+  Player().Item[StringData::Itemx2Coin] = 1;
+  ASSERT_TRUE(driver.Press("BoosterCells::ClickItem(1)"));
+  Wait(0.7);
+  EXPECT_FALSE(IsShown("booster_tip"));
+  driver.Release();
+  EXPECT_EQ(chosen, (BoosterFlags{0, 1, 0, 0, 0}));
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ void BoosterCells::ClickItem(int index) {
 
 engine::Routine BoosterCells::HoldOnItem(int index) {
   co_await engine::RealSeconds(kHoldSeconds);
-  if (!IsOpen(index)) co_return;
+  // Described only from its level in this world's own progress; otherwise the press stays a tap.
+  if (User().levelSave.levelUnlock < EntryOf(index).level_unlock) co_return;
   AudioController::instance->ClickButton();
   actionItem = [this] { HoldOutItem(); };
   ShowTooltip(index, CustomLocalization::Localize(EntryOf(index)._detail));
