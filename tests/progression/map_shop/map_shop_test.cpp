@@ -171,6 +171,21 @@ TEST_F(MapShopTest, CoinsForGemsOrForAnAd) {
   EXPECT_EQ(Hub().Coin(), 600);
 }
 
+TEST_F(MapShopTest, TheGemPagePaysThreeGemsForEveryAdWithoutLimit) {
+  Open(ShopControl::kGems, R"({"publicData": {"Gem": 10}})");
+  platform::Ads().SetOutcome(platform::AdOutcome::Reward);
+  for (const int gems : {13, 16, 19}) {
+    Tap("AdRewards::ShowAdsGemShop");
+    WaitUntil([&] { return Player().Gem == gems; }, 10);
+    EXPECT_EQ(Player().Gem, gems);
+    if (TopPopup() != "map_shop") OpenPage(ShopControl::kGems);
+  }
+  platform::Ads().SetOutcome(platform::AdOutcome::None);
+  Tap("AdRewards::ShowAdsGemShop");
+  WaitUntil([&] { return IsShown("no_ads"); }, 5);
+  EXPECT_EQ(Player().Gem, 19);
+}
+
 TEST_F(MapShopTest, GemPacksPayDoubleUntilADoubledOneIsBought) {
   Arrive({.progress = "0:12", .save = R"({"publicData": {"Gem": 0}})"});
   // The calendar keeps a window that it has set this month.
