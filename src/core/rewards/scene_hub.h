@@ -22,6 +22,8 @@ class SceneHub {
   virtual bool RaiseCustomerCard(int /*customer*/) { return false; }
   /// The reward box of this name has closed: "daily_mission" and "mother_day" reopen their popups.
   virtual void AfterRewardBox(std::string_view /*nameBox*/) {}
+  /// An offer's terms have changed (the double-gem day has been used): redraw the buttons that tell them.
+  virtual void ShowOffersChanged() {}
 
  protected:
   ~SceneHub() = default;

@@ -182,6 +182,8 @@ void SelectLevelControl::AfterRewardBox(std::string_view nameBox) {
   if (nameBox == "mother_day") PopupStack::instance->Show("mother_day");
 }
 
+void SelectLevelControl::ShowOffersChanged() { menu->ShowHideBtnMenu(); }
+
 bool SelectLevelControl::RaiseCustomerCard(int customer) {
   if (!shopCustomer || !shopCustomer->IsOpen()) return false;
   ThanhShopCustomer* card = shopCustomer->Card(customer);

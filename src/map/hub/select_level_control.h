@@ -76,6 +76,7 @@ class SelectLevelControl : public engine::Component, public SceneHub {
   void ShowCredit(const Reward& reward) override;
   engine::Vec2 FlyTarget(const Reward& reward) override;
   void AfterRewardBox(std::string_view nameBox) override;
+  void ShowOffersChanged() override;
   bool RaiseCustomerCard(int customer) override;
 
   engine::Ref<MapCounters> counters;

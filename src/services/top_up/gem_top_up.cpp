@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/popups/popup_stack.h"
 #include "core/rewards/grant.h"
+#include "core/rewards/scene_hub.h"
 #include "core/save/user_data.h"
 #include "services/purchases/purchases.h"
 #include "services/top_up/spend_gems.h"
@@ -77,6 +78,7 @@ void GetMoreSpoon::Buy(int pack) {
 void GetMoreSpoon::Buyx2GemSuccess() {
   User().eventData.dataX2Gem.buyX2Gem = true;
   ShowPage(false);
+  if (SceneHub::current) SceneHub::current->ShowOffersChanged();
 }
 
 }  // namespace zaffrin

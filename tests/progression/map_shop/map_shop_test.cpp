@@ -236,6 +236,17 @@ TEST_F(MapShopTest, TheMapShowsTheShopButtonsFromTheirLevelsAndMarksADoubleGemDa
   OpenPage(ShopControl::kGems);
   Tap("ShopControl::BuyPack(gem_pack0)");
   EXPECT_FALSE(IsShown("shopBtn/double"));
+
+  // A doubled pack from the gem top-up, short of gems for lives, uses the day up as well.
+  Arrive({.progress = "0:12", .save = R"({"publicData": {"Gem": 0, "heart": 0, "timeunheart": "03/04/2031 15:45:00"},
+      "eventData": {"dataX2Gem": {"monthBuyGem": 3, "startTime": "03/04/2031 00:00:00",
+      "endTime": "03/05/2031 00:00:00"}}})"});
+  Tap("SelectLevelControl::ClickOpenPopUp");
+  Tap("GetmoreHeart::Buy");
+  EXPECT_EQ(TopPopup(), "gem_top_up");
+  Tap("GetMoreSpoon::Buy1");
+  EXPECT_EQ(Player().Gem, 500);
+  EXPECT_FALSE(IsShown("shopBtn/double"));
 }
 
 TEST_F(MapShopTest, ABundleClosesTheShopAndRemovingAdsTakesItsButtonAway) {
