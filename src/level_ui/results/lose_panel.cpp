@@ -52,6 +52,10 @@ void EndGameControl::ShowLoseHint() {
 }
 
 void EndGameControl::InitReplay() {
+  // A wheel or a cake that is due leads on from here, in place of the boosters; it runs on the game's clock.
+  engine::SetTimeScale(1);
+  if (OpenWeeklyPrize()) return;
+  engine::SetTimeScale(0);
   txtNamePause->SetText(LevelTitle());
   lose->SetActive(false);
   PopupStack::instance->Open(*replay);

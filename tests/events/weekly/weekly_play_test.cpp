@@ -56,6 +56,21 @@ TEST_P(WheelTest, AWinOpensTheWheelWhichPaysItsJackpotOnceEvenAfterAQuitMidTurn)
 }
 INSTANTIATE_TEST_SUITE_P(Weekly, WheelTest, testing::Bool());
 
+TEST_F(WeeklyTest, AWheelStillDueAfterALossOpensFromTryAgainInPlaceOfTheBoosters) {
+  PlayOn(kSpinDay, kGold, R"({"eventData": {"dataEventGameSpin": {"countWin": 1, "indexJackPot": 0,
+                               "nextTimeCanJackpot": 0}}})");
+  Lose();
+  EXPECT_TRUE(IsShown("results/weekly_badges/spin_badge"));
+  TapTwice("EndGameControl::InitReplay");
+  EXPECT_EQ(Popups().back(), "wheel");
+  EXPECT_FALSE(IsShown("replay") || IsShown("lose"));
+  EXPECT_EQ(engine::TimeScale(), 1);
+  Tap("SpinUIControl::ClickStop");
+  WaitUntil([&] { return driver.CanTap("SpinUIControl::EndJackPot"); });
+  Tap("SpinUIControl::EndJackPot");
+  WaitForScene("selectmap0");
+}
+
 TEST_F(WeeklyTest, AnItemTilePaysWhatItShowsAndTheNextWheelNeedsTwoWins) {
   // The jackpot waits for the second wheel.
   PlayOn(kSpinDay, kGold, R"({"eventData": {"dataEventGameSpin": {"indexJackPot": 1, "nextTimeCanJackpot": 1}}})");
