@@ -71,6 +71,8 @@ class UIControl : public LevelPart, public LevelHud, public SceneHub {
   void DeactiveText();
   void DeactiveAllText();
   bool CheckActiveObjText() const;
+  /// Whether the weekly event's character stands on the screen.
+  bool IsCharacterOut() const;
   void ChangeImageCake(int index);
   void ChangeImageCat(int index);
   void ChangeAnimChar(std::string_view nameAnim);

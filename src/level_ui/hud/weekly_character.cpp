@@ -76,6 +76,8 @@ void UIControl::DeactiveAllText() {
 
 bool UIControl::CheckActiveObjText() const { return objTextBox->activeSelf(); }
 
+bool UIControl::IsCharacterOut() const { return charEndGame->activeInScene(); }
+
 void UIControl::ChangeImageCake(int index) {
   imgUICake1->SetSprite(Clamped(sprCake, index));
   imgUICake2->SetSprite(Clamped(sprCake, index));

@@ -163,6 +163,8 @@ void NotiEndGame::BuyOutOFBunlde() {
 
 void NotiEndGame::close() {
   if (PlayingMission::IsAtStake()) return PopupStack::instance->Open(*UIControl::instance->UINhacNho);
+  // The weekly event's character says what the loss takes; giving up from the reminder goes without it.
+  if (game().IsWorldLevel()) UIControl::instance->ShowLoseEvent();
   ClosepopupNhacNho();
 }
 

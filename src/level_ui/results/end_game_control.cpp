@@ -58,6 +58,7 @@ ENGINE_DESCRIBE(EndGameControl) {
   FIELD(goalBar_);
   FIELD(txtGold);
   FIELD(lostHeart_);
+  FIELD(loseChef_);
   FIELD(replay);
   FIELD(txtNamePause);
   FIELD(cells_);

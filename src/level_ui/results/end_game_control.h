@@ -105,6 +105,7 @@ class EndGameControl : public LevelPart {
   engine::Ref<engine::Image> goalBar_;
   engine::Ref<engine::Text> txtGold;
   engine::Ref<engine::Node> lostHeart_;
+  engine::Ref<engine::Node> loseChef_;  ///< steps aside for the weekly event's character
 
   engine::Ref<engine::Node> replay;
   engine::Ref<engine::Text> txtNamePause;

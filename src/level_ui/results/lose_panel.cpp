@@ -40,6 +40,7 @@ void EndGameControl::ShowShortfall() {
   goalBar_->SetFill(static_cast<float>(reached) / std::max(level().valueTarget, 1));
   txtGold->SetText(fmt::format("<color=#FF0000>{}</color> / {}", reached, level().valueTarget));
   lostHeart_->SetActive(!Lives::Unlimited());
+  loseChef_->SetActive(!UIControl::instance->IsCharacterOut());
 }
 
 void EndGameControl::ShowLoseHint() {

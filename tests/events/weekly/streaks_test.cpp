@@ -95,6 +95,17 @@ TEST_F(WeeklyTest, LeavingALevelWarnsOfTheStreakAndOnlyLeavingLosesIt) {
   EXPECT_EQ(Events().dataEventGameRovuDelight.index, 0);
 }
 
+TEST_F(WeeklyTest, DecliningTheRescueShowsWhatTheLossTakesBesideTheLosePanel) {
+  PlayOn(kRovuDay, kGold, RovuAt(2));
+  Fail();
+  TapTwice("NotiEndGame::close");
+  Wait(1);
+  EXPECT_TRUE(IsShown("results/lose"));
+  EXPECT_TRUE(IsShown("weekly_character/text_box/rovu_text"));
+  EXPECT_FALSE(IsShown("results/lose/chef")) << "Rovu stands in the chef's place";
+  EXPECT_EQ(Events().dataEventGameRovuDelight.index, 0);
+}
+
 TEST_F(WeeklyTest, ThePopupOverTheResultsHandsTheBackKeyBackToThem) {
   PlayOn(kRovuDay, kGold);
   Win();
