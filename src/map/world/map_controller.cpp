@@ -7,6 +7,7 @@
 #include "map/lessons/map_lessons.h"
 #include "map/world/event_progress.h"
 #include "map/world/extra_shifts.h"
+#include "progression/map_shop/first_open_item.h"
 #include "services/analytics/events.h"
 #include "services/analytics/tracker.h"
 
@@ -182,7 +183,9 @@ engine::Routine MapController::EndMoveCame2(std::vector<int> ab) {
 }
 
 void MapController::CloseStartOpenPopup() {
-  if (IsWorldMap() && PopupStack::instance->Empty()) MapLessons::instance->OfferReplay(kLateHintBubble);
+  if (!IsWorldMap() || !PopupStack::instance->Empty()) return;
+  // A gift that the level just won has made ready comes first.
+  if (!FirstOpenItem::PointAtGift()) MapLessons::instance->OfferReplay(kLateHintBubble);
 }
 
 }  // namespace zaffrin

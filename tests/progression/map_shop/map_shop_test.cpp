@@ -324,6 +324,18 @@ TEST_F(MapShopTest, TheMapPointsAtAGiftThatCanBeCollected) {
   EXPECT_EQ(TopPopup(), "booster_gift_card");
 }
 
+TEST_F(MapShopTest, ClosingALevelsPopupPointsAtAGiftThatCanBeCollected) {
+  Arrive({.progress = "0:12", .save = R"({"publicData": {"firstcollect": [1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0]}})"});
+  TutorialControl::instance->Close();
+  Tap("level13");
+  Tap("PopUpSelectMap::Close");
+  Wait(1);
+  ASSERT_TRUE(TutorialControl::IsShowing());
+  Tap("TutorialControl::ClickButton");
+  EXPECT_EQ(Player().firstcollect[7], 1);
+  EXPECT_EQ(TopPopup(), "booster_gift_card");
+}
+
 TEST_F(MapShopTest, MissionsLeadToTheirPages) {
   Arrive({.progress = "0:12", .save = R"({"publicData": {"countAdsGem": 2}})"});
   for (const auto& [mission, shown] : {std::pair{"buy_candy", "boosters"}, {"earn_gem", "packs"}}) {
