@@ -108,6 +108,19 @@ TEST_F(MapEventTest, FiveWonLevelsPayTheTruckOnceAndBringTheNextOne) {
   EXPECT_NE(TruckRun::Now().truck, run[0]);
 }
 
+TEST_F(MapEventTest, AnEventLevelsPopupLeavesTheWeeklyEventOut) {
+  Prepare(kTruckDay);  // a day of Rovu Delight too
+  User().eventData.dataEventGameRovuDelight.index = 3;
+  GoToMap();
+  Tap("EventFoodTruck::GotoFoodTruckScene");
+  WaitForScene(kTruckMap);
+  Wait(0.5);
+  Tap("stop1");
+  EXPECT_TRUE(IsShown("level_start"));
+  EXPECT_FALSE(IsShown("rovu_badge"));
+  EXPECT_FALSE(IsShown("level_start/booster_cells/cells/booster2/gift")) << "no free crazy combo";
+}
+
 TEST_F(MapEventTest, ALostLevelCostsStaminaAndStartsTheTruckAgain) {
   Prepare(kTruckDay);
   GoToMap();

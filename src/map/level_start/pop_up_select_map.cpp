@@ -117,8 +117,11 @@ void PopUpSelectMap::Init(int _level, std::string nameEvent, int indexFoodCourt)
   DataPlayScenes->level = level;
   boosters_->Open({.onChoice = [](const BoosterFlags& chosen) { DataPlayScenes->listBoots = chosen; },
                    .onTooltip = Guard([this] { goals_->HideTooltip(); })});
-  ShowWeeklyIcon();
-  if (!event) lessons_->Check(level);
+  // The weekly event counts the world's levels only.
+  if (!event) {
+    ShowWeeklyIcon();
+    lessons_->Check(level);
+  }
   StopAllRoutines();
   if (const auto booster = IsSeasonMap(nameEventMap) ? SeasonBoosterAdvice(*b) : BoosterAdvice(*b)) {
     StartRoutine(ShowRecoment(*booster));
