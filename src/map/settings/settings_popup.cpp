@@ -118,6 +118,7 @@ void SettingControl::ChoiseHelp(int index) {
 }
 
 void SettingControl::FeedBackBT() {
+  AudioController::instance->ClickButton();
   if (AccountId().empty()) return Hub().prompts->LoginFB();
   PopupStack::instance->Close(node());
   LoadDataServer::instance->PushNewData();
