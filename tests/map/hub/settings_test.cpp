@@ -85,5 +85,20 @@ TEST_F(MapSettingsTest, SwitchesAvatarAndLanguageAreKept) {
   EXPECT_EQ(NodeAt("settings/avatar/picture").Get<engine::Image>()->sprite().name, "customers/01/avatar");
 }
 
+TEST_F(MapSettingsTest, CloudSaveUploadsOnlyForAnAccountAndClosesTheSettingsEitherWay) {
+  const struct {
+    const char* save;
+    std::vector<std::string> popups;
+  } cases[] = {{R"({"publicData": {"userID": "", "idApple": ""}})", {}},
+               {R"({"publicData": {"idApple": "a77"}})", {"link_failed"}}};
+  for (const auto& [save, popups] : cases) {
+    Arrive({.progress = "0:8", .save = save});
+    Tap("SettingControl::Init");
+    Tap("SettingControl::FeedBackBT");
+    Wait(1);
+    EXPECT_EQ(Popups(), popups) << save;
+  }
+}
+
 }  // namespace
 }  // namespace zaffrin
