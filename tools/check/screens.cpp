@@ -15,6 +15,8 @@
 #include "engine/draw/frame.h"
 #include "engine/inspect.h"
 #include "engine/widgets/scroll_view.h"
+#include "platform/clock.h"
+#include "server/server.h"
 
 namespace zaffrin {
 namespace {
@@ -29,7 +31,29 @@ constexpr char kSettled[] = R"({"publicData": {"timedailybonus": "01/01/2040 00:
 constexpr char kHeartShort[] =
     R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "heart": 4, "timeunheart": "03/04/2031 15:30:00"}})";
 
+/// The stand-in server's secret, which the game is given as its own.
+constexpr char kServerSalt[] = "screens-tour-key";
+
 constexpr char kTruckDay[] = "2031-03-07T10:00:00Z";
+constexpr char kHalloweenDay[] = "2031-10-16T15:20:07Z";
+constexpr char kCourtDay[] = "2031-03-10T10:00:00Z";
+/// A day of the chef's challenge, and of the weekly cakes.
+constexpr char kChallengeDay[] = "2031-03-05T15:20:07Z";
+constexpr char kCakeDay[] = "2031-03-03T10:00:00Z";
+
+/// Settled, and with the opening pack bought, so that the map opens the same offers in every language.
+constexpr char kPackBought[] = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1}})";
+/// Named, for the tournament's board.
+constexpr char kNamed[] = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "playerName": "Ada"}})";
+/// The seaside's last restaurant fully upgraded, so that its last level can be won.
+constexpr char kLastKeyDue[] = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1,
+  "dataUpgrade": [{"listdataUpgradeString": [
+    {"id": ["donut", "juice", "strawberry", "sprinkles", "chocolate", "coffee", "pistachio", "cream", "donutkitchen",
+            "juicekitchen", "coffeekitchen", "donutspace"], "value": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]},
+    {"id": ["patty", "bun", "soda", "cheese", "fries", "lettuce", "tomato", "ketchup", "bacon", "grill", "fountain",
+            "fryer", "tray", "rack"], "value": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]},
+    {"id": ["fish", "lagoon", "lemon", "corn", "lobster", "chilli", "herbs", "brazier", "barrel", "steamer", "boiler",
+            "table"], "value": [3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3]}]}]}})";
 
 /// One screen of the tour: a prepared player, and the lines of zaffrin-drive's input that reach it from the start
 /// screen. A `tap` waits until its target can be tapped. The route has arrived when `arrives` is the top popup, or
@@ -42,6 +66,10 @@ struct Route {
   std::string save = kSettled;
   std::string now = "2031-03-04T15:20:07Z";
   std::vector<std::pair<std::string, std::string>> settings = {};
+  std::uint64_t seed = 1;
+  std::vector<std::pair<std::string, std::string>> store = {};
+  /// Talks to the stand-in server, with the boards on.
+  bool online = false;
 };
 
 /// From the start screen to a quiet world map, and on.
@@ -155,6 +183,157 @@ std::vector<Route> Routes() {
        "0:30",
        R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1}})",
        kTruckDay},
+      {.name = "leaderboard",
+       .arrives = "LearderBoardController::ClickRankStar",
+       .steps = Map({"tap PopupStack::Show(leaderboard)"}),
+       .save = kNamed,
+       .online = true},
+      {.name = "tournament_name",
+       .arrives = "BoardDialog::OKName",
+       .steps = Map({"tap PopupStack::Show(tournament)"}),
+       .online = true},
+      {.name = "tournament",
+       .arrives = "Tournament::CollectGift(0)",
+       .steps = Map({"tap PopupStack::Show(tournament)"}),
+       .save = kNamed,
+       .online = true},
+      // The board lets the game hear of the tournament; the next map that it enters tells of it.
+      {.name = "tournament_notice",
+       .arrives = "tournament_notice",
+       .steps = Map({"tap PopupStack::Show(tournament)", "wait 2", "map", "tap SelectLevelControl::ClickWorldMap",
+                     "tap WorldSelect::Travel(1)"}),
+       .save = kNamed,
+       .online = true},
+      {.name = "food_truck_sale",
+       .arrives = "food_truck_sale",
+       .steps = {"ads close", "tap DataLevelControl::Play", "tap EventFoodTruck::GotoFoodTruckScene", "wait 2",
+                 "tap PopupStack::CloseTop", "tap btnSaleFoodTruck"},
+       .progress = "0:30",
+       .save = kPackBought,
+       .now = kTruckDay},
+      {.name = "food_court_sale",
+       .arrives = "food_court_sale",
+       .steps = {"ads close", "tap DataLevelControl::Play", "tap EventFoodCourt::GotoFoodCourt", "wait 2",
+                 "tap PopupStack::CloseTop", "tap btnSaleFoodCourt"},
+       .progress = "0:30",
+       .save = kPackBought,
+       .now = kCourtDay},
+      {.name = "food_court_end",
+       .arrives = "food_court_end",
+       .steps = {"ads close", "tap DataLevelControl::Play", "tap EventFoodCourt::GotoFoodCourt", "wait 2",
+                 "tap PopupStack::CloseTop", "tap ItemSelectLevel::ClickMe", "tap PopUpSelectMap::PlayEvent", "wait 3",
+                 "autoplay"},
+       .progress = "0:30",
+       .save = kPackBought,
+       .now = kCourtDay},
+      {.name = "halloween_end",
+       .arrives = "halloween_end",
+       .steps = {"ads close", "map", "tap btnHalloween", "tap EventHalloween::PlayHalloweenEvent", "wait 2",
+                 "tap PopupStack::CloseTop", "tap ItemSelectLevel::ClickMe", "tap PopUpSelectMap::PlayEvent", "wait 3",
+                 "autoplay"},
+       .progress = "0:30",
+       .save = kPackBought,
+       .now = kHalloweenDay},
+      {.name = "halloween_prize",
+       .arrives = "halloween_prize",
+       .steps = {"tap DataLevelControl::Play"},
+       .save = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00"},
+                   "eventData": {"dataHalloween": {"level_index": 30, "timeEnd": "11/21/2031 00:00:00"}}})",
+       .now = kHalloweenDay},
+      {.name = "love_announcement",
+       .arrives = "love_announcement",
+       .steps = Map({"tap PopupStack::Show(love_announcement)"})},
+      {.name = "love_preview",
+       .arrives = "love_preview",
+       .steps = {"ads close", "map", "tap PopupStack::Show(love_announcement)", "tap SelectLevelControl::PlayNewEvent",
+                 "wait 2", "tap PopupStack::CloseTop", "tap PopupStack::Show(love_preview)"},
+       .save = kPackBought},
+      {.name = "love_end",
+       .arrives = "love_end",
+       .steps = {"ads close", "map", "tap PopupStack::Show(love_announcement)", "tap SelectLevelControl::PlayNewEvent",
+                 "wait 2", "tap PopupStack::CloseTop", "tap ItemSelectLevel::ClickMe", "tap PopUpSelectMap::PlayEvent",
+                 "wait 3", "autoplay"},
+       .save = kPackBought},
+      {.name = "love_prize",
+       .arrives = "love_prize",
+       .steps = {"tap DataLevelControl::Play"},
+       .save =
+           R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00"}, "eventData": {"dataEventLove": {"level_index": 30}}})"},
+      {.name = "all_keys",
+       .arrives = "all_keys",
+       .steps = {"ads close", "map", "tap level115", "tap PopUpSelectMap::Play", "wait 3", "autoplay",
+                 "tap EndGameControl::Greate"},
+       .progress = "0:114",
+       .save = kLastKeyDue},
+      // The map points at a booster gift that has come within reach.
+      {.name = "booster_gift_card",
+       .arrives = "booster_gift_card",
+       .steps = {"tap DataLevelControl::Play", "tap TutorialControl::ClickButton"},
+       .progress = "0:30",
+       .save = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1,
+                                  "firstcollect": [1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1]}})"},
+      // Below the sales' level, a run's first map offers a bundle.
+      {.name = "customer_bundle",
+       .arrives = "customer_bundle",
+       .steps = {"tap DataLevelControl::Play"},
+       .progress = "0:3",
+       .save = kPackBought},
+      {.name = "bundle_pack",
+       .arrives = "bundle_pack",
+       .steps = {"tap DataLevelControl::Play"},
+       .progress = "0:3",
+       .save = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1},
+                   "dataCustomer": {"buyBundleCustomer": true}})"},
+      // After every eighth interstitial, when the draw skips the free gems.
+      {.name = "remove_ads",
+       .arrives = "remove_ads",
+       .steps = {"tap DataLevelControl::Play"},
+       .progress = "0:3",
+       .save = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1, "countAdsForce": 8}})",
+       .seed = 4,
+       .store = {{"percent_show_freegem", "70"}, {"percent_show_nextlevel", "0"}}},
+      {.name = "reward_box",
+       .arrives = "reward_box",
+       .steps = {"ads close", "map", "tap level21", "tap PopUpSelectMap::Play", "wait 3", "autoplay",
+                 "tap EndGameControl::SLM"},
+       .progress = "0:20",
+       .save = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1},
+                   "eventData": {"dataEventGameSugar": {"countWin": 50}}})",
+       .now = kCakeDay},
+      {.name = "mission_reminder",
+       .arrives = "mission_reminder",
+       .steps = {"ads close", "map", "tap btnEventplaying", "tap EventPlaying::Go", "tap PopUpSelectMap::Play",
+                 "wait 3", "wait 240", "tap NotiEndGame::close"},
+       .progress = "0:30",
+       .save = kPackBought,
+       .now = kChallengeDay},
+      // A stage's gift, opened by the key won on its last level, asks in turn for a rating and for the fan page.
+      {.name = "rate",
+       .arrives = "rate",
+       .steps = {"ads close", "map", "tap level17", "tap PopUpSelectMap::Play", "wait 3", "autoplay",
+                 "tap EndGameControl::Greate"},
+       .progress = "0:16",
+       .save = kPackBought},
+      {.name = "feedback",
+       .arrives = "feedback",
+       .steps = {"ads close", "map", "tap level17", "tap PopUpSelectMap::Play", "wait 3", "autoplay",
+                 "tap EndGameControl::Greate", "tap MapPrompts::Rate4sao"},
+       .progress = "0:16",
+       .save = kPackBought},
+      {.name = "fan_page",
+       .arrives = "fan_page",
+       .steps = {"ads close", "map", "tap level23", "tap PopUpSelectMap::Play", "wait 3", "autoplay",
+                 "tap EndGameControl::Greate"},
+       .progress = "0:22",
+       .save = kPackBought},
+      // Beyond the first world, a gift asks for whatever the player has not yet done.
+      {.name = "sign_in",
+       .arrives = "sign_in",
+       .steps = {"ads close", "map", "tap level19", "tap PopUpSelectMap::Play", "wait 3", "autoplay",
+                 "tap EndGameControl::Greate"},
+       .progress = "1:18",
+       .save = R"({"publicData": {"timedailybonus": "01/01/2040 00:00:00", "buy_startpack": 1, "rateInGame": true,
+                                  "likeFanPage": true}})"},
   };
   for (int page = 0; page < 4; ++page)
     routes.push_back({fmt::format("map_shop_{}", page), "map_shop",
@@ -177,12 +356,20 @@ std::string Merged(std::string_view save, int language) {
 /// The command that repeats a route, for a person to paste.
 std::string Repeat(const Route& route, int language) {
   std::string options;
+  if (route.seed != 1) options += fmt::format(" --seed {}", route.seed);
   if (!route.progress.empty()) options += " --progress " + route.progress;
-  for (const auto& [key, value] : route.settings) options += fmt::format(" --set {}={}", key, value);
+  for (const auto& [key, value] : route.settings) {
+    // The server that the tour started is gone by then; zaffrin-server listens here by default.
+    const bool url = route.online && key == "server.url";
+    options += fmt::format(" --set {}={}", key, url ? "http://127.0.0.1:8137" : value);
+  }
+  for (const auto& [key, value] : route.store) options += fmt::format(" --store {}={}", key, value);
   std::string input = "wait 2";
   for (const std::string& step : route.steps) input += "\\n" + step + "\\nwait 1";
-  return fmt::format("printf '{}\\nscreen\\n' | zaffrin-drive --now {} --save <(echo '{}'){}", input, route.now,
-                     Merged(route.save, language), options);
+  const std::string server =
+      route.online ? fmt::format("zaffrin-server --salt {} --now {} & ", kServerSalt, route.now) : "";
+  return fmt::format("{}printf '{}\\nscreen\\n' | zaffrin-drive --now {} --save <(echo '{}'){}", server, input,
+                     route.now, Merged(route.save, language), options);
 }
 
 bool Arrived(const Route& route, const Driver& driver) {
@@ -237,10 +424,11 @@ std::optional<engine::Bitmap> Visit(const Route& route, int language, Report& re
   const std::string where = fmt::format("{} in {}", route.name, kLanguages[language].name);
   Driver driver;
   const Outcome launched = driver.Launch({.now = route.now,
-                                          .seed = 1,
+                                          .seed = route.seed,
                                           .settings = route.settings,
                                           .progress = route.progress,
-                                          .save = Merged(route.save, language)});
+                                          .save = Merged(route.save, language),
+                                          .store = route.store});
   report.Expect(static_cast<bool>(launched), "{}: {}", where, launched.error);
   if (!launched) return {};
   driver.WaitUntil([&] { return driver.CanTap("DataLevelControl::Play"); }, kStepLimit);
@@ -289,31 +477,8 @@ void Tour(const Route& route, const std::filesystem::path& out, Report& report) 
 
 /// The popups that the tour does not reach yet, and why. Each is listed on every run; a row of Routes takes it off.
 const std::map<std::string, std::string> kUntoured{
-    {"leaderboard", "it needs a server"},
-    {"tournament", "it needs a server"},
-    {"tournament_notice", "it needs a server"},
-    {"food_court_sale", "its event opens no button on the map yet"},
-    {"food_truck_sale", "its event opens no button on the map yet"},
-    {"food_court_end", "it ends an event level, and no event map is reached yet"},
-    {"halloween_end", "it ends an event level, and no event map is reached yet"},
-    {"love_end", "it ends an event level, and no event map is reached yet"},
-    {"halloween_prize", "no event map is reached yet"},
-    {"love_announcement", "no event map is reached yet"},
-    {"love_preview", "no event map is reached yet"},
-    {"love_prize", "no event map is reached yet"},
     {"weekly_character", "a figure beside the results, not a popup"},
-    {"all_keys", "it needs the last key of a world brought back from a level"},
-    {"booster_gift_card", "it needs the map dragged to a booster gift"},
-    {"bundle_pack", "the map's entry draws it by chance"},
-    {"customer_bundle", "the map's entry draws it by chance"},
-    {"remove_ads", "the map's entry draws it by chance"},
-    {"reward_box", "it needs a weekly event's prize won"},
-    {"reward_list", "it needs rewards brought back from a level"},
-    {"mission_reminder", "it needs a daily mission nearly done at a level's end"},
-    {"rate", "the map asks by itself after some days of play"},
-    {"fan_page", "the map asks by itself after some days of play"},
-    {"feedback", "the map asks by itself after some days of play"},
-    {"sign_in", "the map asks by itself after some days of play"},
+    {"reward_list", "no screen of the game hands it a list of rewards to open with"},
 };
 
 /// Nodes in the lists that only hold popups.
@@ -345,9 +510,25 @@ void ListPopups(Report& report) {
   report.Expect(!report.notes.empty(), "no popup list was found");
 }
 
+/// The boards' routes talk to a stand-in server, whose clock stands still at their time.
+std::unique_ptr<server::Server> ServeBoards(std::vector<Route>& routes) {
+  const auto online = std::ranges::find(routes, true, &Route::online);
+  if (online == routes.end()) return nullptr;
+  const platform::UtcTime now = *platform::ParseUtc(online->now);
+  auto server = std::make_unique<server::Server>(
+      server::Options{.salt = kServerSalt, .clock = [now] { return std::chrono::floor<std::chrono::seconds>(now); }});
+  for (Route& route : routes) {
+    if (!route.online) continue;
+    route.settings.insert(route.settings.end(),
+                          {{"server.url", server->Url()}, {"server.salt", kServerSalt}, {"server.boards", "true"}});
+  }
+  return server;
+}
+
 void CheckScreens(const CheckOptions& options, Report& report) {
   std::vector<Route> routes = Routes();
   std::erase_if(routes, [&](const Route& route) { return !options.Wants(route.name); });
+  const std::unique_ptr<server::Server> server = ServeBoards(routes);
   std::vector<Case> cases{{"", ListPopups}};
   for (const Route& route : routes) {
     cases.push_back(
