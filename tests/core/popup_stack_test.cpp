@@ -41,6 +41,18 @@ TEST_F(PopupStackTest, AClosingPopupTakesNoInputAndClosesOnlyItself) {
   EXPECT_THAT(Popups(), ElementsAre("first"));
 }
 
+TEST_F(PopupStackTest, ThePopupOnTopIsDrawnAndTappedOverOnesDeclaredAfterIt) {
+  PopupStack::instance->Open(NodeAt("second"));
+  PopupStack::instance->Open(NodeAt("first"));
+  Wait(0.5);
+  EXPECT_THAT(Popups(), ElementsAre("second", "first"));
+  EXPECT_TRUE(driver.CanTap("first/panel/close"));
+  EXPECT_FALSE(driver.CanTap("second/panel/close"));
+  Tap("first/panel/close");
+  Wait(0.5);
+  EXPECT_THAT(Popups(), ElementsAre("second"));
+}
+
 TEST_F(PopupStackTest, ReopeningCancelsThePendingHide) {
   Tap("open_first");
   driver.Back();

@@ -42,8 +42,22 @@ void PopupStack::Add(engine::Node& popup, engine::Action back, bool opened) {
   // Showing it afresh restarts its clip and lets its components fill it in again.
   if (CancelClosing(popup)) popup.SetActive(false);
   // The entry comes first, because a popup may open another as it appears.
+  RaiseOverOpenSiblings(popup);
   entries_.push_back({popup.name(), &popup, std::move(back), opened});
   popup.SetActive(true);
+}
+
+void PopupStack::RaiseOverOpenSiblings(engine::Node& popup) const {
+  // The top of the stack is drawn over the open popups beside it, whatever their order in the scene. What the scene
+  // lays over its popups, such as a badge beside one, stays over them.
+  const engine::Node* parent = popup.parent();
+  if (!parent) return;
+  int highest = -1;
+  for (const Entry& entry : entries_) {
+    if (!entry.popup || !*entry.popup || (*entry.popup)->parent() != parent) continue;
+    if ((*entry.popup)->activeSelf()) highest = std::max(highest, (*entry.popup)->SiblingIndex());
+  }
+  if (highest > popup.SiblingIndex()) popup.SetSiblingIndex(highest);
 }
 
 void PopupStack::Close(engine::Node& popup) {

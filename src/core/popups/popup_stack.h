@@ -65,6 +65,7 @@ class PopupStack : public engine::Component {
   void OnBackKey() override { Back(); }
 
   void Add(engine::Node& popup, engine::Action back, bool opened);
+  void RaiseOverOpenSiblings(engine::Node& popup) const;
   const Entry* Top() const;
   bool CancelClosing(engine::Node& popup);
   void PressClose(engine::Node& popup);
