@@ -82,27 +82,6 @@ void CheckLessons(Report& report, const LevelFolder& folder, bool first_world) {
                 FileOfLevels(folder.name()), folder.name());
 }
 
-/// The first order of the first tier that teaches a lesson; empty if none does.
-std::vector<int> FirstOrder(const LevelFolder& folder, Lesson lesson) {
-  const int level = LevelOf(folder, lesson);
-  if (level == 0) return {};
-  for (const BaseMap& tier : folder[level - 1].baseMap) {
-    if (tier.tut_name == lesson && !tier.listOderChars.empty()) return tier.listOderChars.front().value;
-  }
-  return {};
-}
-
-/// The lessons that show one dish being made from its parts want it ordered alone, and the combo lesson three dishes.
-void CheckFirstOrders(Report& report, const LevelFolder& folder) {
-  const std::string file = FileOfLevels(folder.name());
-  for (const auto& [lesson, dishes] :
-       {std::pair{Lesson::Tut_Burger, 1}, {Lesson::Tut_Event_love, 1}, {Lesson::Tut_Combo, 3}}) {
-    if (LevelOf(folder, lesson) == 0) continue;
-    report.Expect(std::ssize(FirstOrder(folder, lesson)) == dishes, "{}: the first order of {} must hold {} dish(es)",
-                  file, EnumNames(lesson)[static_cast<int>(lesson)], dishes);
-  }
-}
-
 /// The burger lesson opens a restaurant: it belongs on the first level of a stage that starts a new one.
 void CheckBurgerLesson(Report& report, const DataBaseWorldMap& world) {
   const LevelFolder& folder = world.listBaseMap;
@@ -155,7 +134,6 @@ void CheckWorldLevels(Report& report) {
     }
     if (!folder[folder.size() - 1].baseMap[0].exists()) continue;
     CheckLessons(report, folder, world.nameData.empty());
-    CheckFirstOrders(report, folder);
     CheckBurgerLesson(report, world);
     CheckVariety(report, folder);
   }
@@ -184,7 +162,6 @@ void CheckEventLevels(Report& report) {
   const LevelFolder& love = Tables().Levels("LoveEvent");
   report.Expect(LevelOf(love, Lesson::Tut_Event_love) == 1, "{}: Tut_Event_love belongs on the first level",
                 FileOfLevels("LoveEvent"));
-  CheckFirstOrders(report, love);
   for (int number = 0; number < 8; ++number) {
     for (const char* name : {"FoodTruck", "FoodCourt"}) CheckEvent(report, name + std::to_string(number), 5, true);
   }

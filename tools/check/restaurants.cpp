@@ -1,4 +1,5 @@
 #include "check/check.h"
+#include "check/kitchen_view.h"
 #include "core/tables/base_data_all.h"
 #include "driver/driver.h"
 #include "level/stations/automatic/automatic_kitchen.h"
@@ -147,15 +148,9 @@ void LayOutFood(KitchenManager& kitchen) {
   }
 }
 
-/// Builds a restaurant's prefab at one upgrade level over the current scene, shows it to `look` and drops it.
-void WithKitchen(const ListBaseUpgrade& restaurant, int level, const std::function<void(KitchenManager&)>& look) {
-  engine::Node& root = engine::Instantiate(restaurant.id, engine::SceneRoot());
-  if (auto* kitchen = root.Get<KitchenManager>(); kitchen && !engine::HasProblems()) {
-    kitchen->Display(AllAt(restaurant, level));
-    look(*kitchen);
-  }
-  root.SetActive(false);
-  root.Destroy();
+/// Builds a restaurant's prefab with everything open at one upgrade level.
+void WithKitchenAt(const ListBaseUpgrade& restaurant, int level, const std::function<void(KitchenManager&)>& look) {
+  WithKitchen(restaurant, AllAt(restaurant, level), look);
 }
 
 void CheckRestaurant(Report& report, const engine::Element& element) {
@@ -163,7 +158,7 @@ void CheckRestaurant(Report& report, const engine::Element& element) {
   // The failures name the file along with the restaurant.
   ListBaseUpgrade restaurant = built;
   restaurant.id = fmt::format("{}: {}", element.source.file, built.id);
-  WithKitchen(built, 0, [&](KitchenManager& kitchen) {
+  WithKitchenAt(built, 0, [&](KitchenManager& kitchen) {
     CheckLooks(report, restaurant, kitchen.art);
     CheckMenu(report, restaurant, kitchen.idFoodOder);
     CheckWiring(report, kitchen);
@@ -185,7 +180,7 @@ void CheckRestaurant(Report& report, const engine::Element& element) {
 void CheckAutomaticSlots(Report& report, const engine::Element& element) {
   const ListBaseUpgrade restaurant = ListBaseUpgrade::Read(element);
   for (int level = 0; level <= kTopUpgrade; ++level) {
-    WithKitchen(restaurant, level, [&](KitchenManager& kitchen) {
+    WithKitchenAt(restaurant, level, [&](KitchenManager& kitchen) {
       for (const auto& automatic : kitchen.kitchenAutoControls) {
         if (automatic->isLimit) continue;
         const auto open =
@@ -222,7 +217,8 @@ void CheckAllRestaurants(Report& report) {
   for (const engine::Element* element : engine::Declarations("restaurant")) {
     CheckRestaurant(report, *element);
     CheckAutomaticSlots(report, *element);
-    WithKitchen(ListBaseUpgrade::Read(*element), 0, [&](KitchenManager& kitchen) { AddStationKinds(kitchen, kinds); });
+    WithKitchenAt(ListBaseUpgrade::Read(*element), 0,
+                  [&](KitchenManager& kitchen) { AddStationKinds(kitchen, kinds); });
   }
   for (const char* kind :
        {"plain kitchen", "must-clean kitchen", "replay kitchen", "second-food kitchen", "automatic kitchen",
@@ -242,7 +238,7 @@ void DrawRestaurants(const CheckOptions& options, Report& report) {
     if (!options.Wants(restaurant.id)) continue;
     CheckRestaurant(report, *element);
     for (int level = 0; level <= kTopUpgrade && !options.out.empty(); ++level) {
-      WithKitchen(restaurant, level, [&](KitchenManager& kitchen) {
+      WithKitchenAt(restaurant, level, [&](KitchenManager& kitchen) {
         LayOutFood(kitchen);
         driver.Wait(1);
         std::filesystem::create_directories(options.out);
@@ -260,4 +256,16 @@ const Check kRestaurants("restaurants",
                          DrawRestaurants);
 
 }  // namespace
+
+void WithKitchen(const ListBaseUpgrade& restaurant, StationTables tables,
+                 const std::function<void(KitchenManager&)>& look) {
+  engine::Node& root = engine::Instantiate(restaurant.id, engine::SceneRoot());
+  if (auto* kitchen = root.Get<KitchenManager>(); kitchen && !engine::HasProblems()) {
+    kitchen->Display(std::move(tables));
+    look(*kitchen);
+  }
+  root.SetActive(false);
+  root.Destroy();
+}
+
 }  // namespace zaffrin
