@@ -7,7 +7,7 @@ assets=$2
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-# FILE | SED SCRIPT | WHAT THE FAILURE SAYS
+# FILES | SED SCRIPT | WHAT THE FAILURE SAYS (the script edits each of the files)
 cases=(
   'tables/customers.xml|/<customer id="42"/d|assets/tables/customers.xml: there must be 43 or more customers, not 42'
   'tables/customers.xml|s/<customer id="3"  pieces="10"/<customer id="3"  pieces="0"/|assets/tables/customers.xml: customer 3 must not be owned from the start'
@@ -50,23 +50,41 @@ cases=(
   'restaurants/diner.xml|/id="grill"/s/ addon="bun"//|Tut_Burger needs fire kitchen 0 to cook onto the base'
   'restaurants/patisserie.xml|/id="oven"/s/time="6 5 4"/time="8 5 4"/|assets/levels/LoveEvent.xml: 1-1, in assets/restaurants/patisserie.xml: Tut_Event_love needs fire kitchen 3 to cook in 7 s or less, not 8'
   'levels/World1.xml|/id="18-1"/s/limit="countOder 14"/limit="countOder 1"/; /id="18-1"/s/orders="\([^ "]*\)[^"]*"/orders="\1"/|assets/levels/World1.xml: 18-1, in assets/restaurants/doughnuts.xml: Tut_Candy needs 2 order(s), and room for as many customers'
+  'restaurants/chaat.xml restaurants/gelateria.xml restaurants/sushi.xml restaurants/taqueria.xml|/prefab="auto_kitchen"/s/ to="[^"]*"//|assets/restaurants: no restaurant has a feeding automatic kitchen'
+  'prefabs/stations/buttons.xml|s/<NewAddOnToSpaceKitchenFireHalloween /<NewAddOnToSpaceKitchenFire /|assets/restaurants: no restaurant has a halloween colour button'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 
-failed=0
-for entry in "${cases[@]}"; do
-  IFS='|' read -r file script expected <<<"$entry"
-  rm -rf "${folder:?}"/*
-  mkdir -p "$folder/$(dirname "$file")"
-  sed "$script" "$assets/$file" >"$folder/$file"
-  if cmp -s "$assets/$file" "$folder/$file"; then
-    echo "$file: \"$script\" changes nothing"
-    failed=1
-    continue
+# Breaks one rule in a folder of its own, and prints what went wrong, if anything.
+run_case() {
+  local files script expected file unchanged="" said
+  IFS='|' read -r files script expected <<<"$1"
+  local case_folder="$folder/$2"
+  for file in $files; do
+    mkdir -p "$case_folder/$(dirname "$file")"
+    sed "$script" "$assets/$file" >"$case_folder/$file"
+    if cmp -s "$assets/$file" "$case_folder/$file"; then unchanged+=" $file"; fi
+  done
+  if [[ -n $unchanged ]]; then
+    echo "$unchanged: \"$script\" changes nothing"
+    return
   fi
-  if said=$("$bin/zaffrin-check" assets --assets "$folder" 2>/dev/null) || [[ $said != *"$expected"* ]]; then
-    echo "$file with \"$script\": expected a failure that says \"$expected\", got:"
+  if said=$("$bin/zaffrin-check" assets --assets "$case_folder" 2>/dev/null) || [[ $said != *"$expected"* ]]; then
+    echo "$files with \"$script\": expected a failure that says \"$expected\", got:"
     echo "$said" | tail -5
+  fi
+}
+
+parallel=${ASSET_RULE_JOBS:-3}
+for i in "${!cases[@]}"; do
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n; done
+  run_case "${cases[$i]}" "$i" >"$folder/$i.said" &
+done
+wait
+failed=0
+for i in "${!cases[@]}"; do
+  if [[ -s $folder/$i.said ]]; then
+    cat "$folder/$i.said"
     failed=1
   fi
 done

@@ -2,12 +2,15 @@
 #include "check/kitchen_view.h"
 #include "core/tables/base_data_all.h"
 #include "driver/driver.h"
+#include "level/stations/automatic/automatic_counter.h"
 #include "level/stations/automatic/automatic_kitchen.h"
 #include "level/stations/automatic/mover.h"
 #include "level/stations/counters/collecting_counter.h"
+#include "level/stations/counters/topping_button.h"
 #include "level/stations/dish/dish_id.h"
 #include "level/stations/fire/fire_kitchen.h"
 #include "level/stations/ovens/oven.h"
+#include "level/stations/ovens/topping_board.h"
 #include "level/stations/plates/plate.h"
 #include "level/stations/upgrade_spot.h"
 
@@ -202,6 +205,12 @@ void AddStationKinds(KitchenManager& kitchen, std::set<std::string>& kinds) {
   for (const auto& kitchen_fire : kitchen.kitchenFires) kinds.insert(fire.at(kitchen_fire->cookType));
   for (const auto& automatic : kitchen.kitchenAutoControls) {
     kinds.insert(automatic->isLimit ? "limit-mode automatic kitchen" : "automatic kitchen");
+    // Its counters hand their portions on to fire counters instead of to the customers.
+    if (std::ranges::any_of(automatic->spaceKitchens, [](const auto& counter) { return !counter->slotspace.empty(); }))
+      kinds.insert("feeding automatic kitchen");
+  }
+  for (const auto& button : kitchen.addOnToSpaces) {
+    if (dynamic_cast<NewAddOnToSpaceKitchenFireHalloween*>(button.get())) kinds.insert("halloween colour button");
   }
   for (const auto& counter : kitchen.spaceKitchenFireToOders) {
     if (dynamic_cast<NewSpaceKitchenFireToOder*>(counter.get())) kinds.insert("collecting counter");
@@ -209,6 +218,8 @@ void AddStationKinds(KitchenManager& kitchen, std::set<std::string>& kinds) {
   if (!kitchen.kitchenAutoMultiSpaces.empty()) kinds.insert("multi-space kitchen");
   if (!kitchen.spaceMultAddOnToCustomers.empty()) kinds.insert("plate");
   if (!kitchen.kitchenFireInstanceServes.empty()) kinds.insert("oven");
+  if (!kitchen.addOnKitchenInstanceServes.empty()) kinds.insert("oven board");
+  if (!kitchen.spaceKitchenInstanceServes.empty()) kinds.insert("warming counter");
   if (!kitchen.node().GetAllInChildren<MoveObject>().empty()) kinds.insert("mover");
 }
 
@@ -222,7 +233,8 @@ void CheckAllRestaurants(Report& report) {
   }
   for (const char* kind :
        {"plain kitchen", "must-clean kitchen", "replay kitchen", "second-food kitchen", "automatic kitchen",
-        "limit-mode automatic kitchen", "multi-space kitchen", "collecting counter", "plate", "oven", "mover"}) {
+        "feeding automatic kitchen", "limit-mode automatic kitchen", "multi-space kitchen", "collecting counter",
+        "halloween colour button", "plate", "oven", "oven board", "warming counter", "mover"}) {
     report.Expect(kinds.contains(kind), "assets/restaurants: no restaurant has a {}", kind);
   }
 }
