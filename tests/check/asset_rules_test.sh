@@ -52,6 +52,10 @@ cases=(
   'levels/World1.xml|/id="18-1"/s/limit="countOder 14"/limit="countOder 1"/; /id="18-1"/s/orders="\([^ "]*\)[^"]*"/orders="\1"/|assets/levels/World1.xml: 18-1, in assets/restaurants/doughnuts.xml: Tut_Candy needs 2 order(s), and room for as many customers'
   'restaurants/chaat.xml restaurants/gelateria.xml restaurants/sushi.xml restaurants/taqueria.xml|/prefab="auto_kitchen"/s/ to="[^"]*"//|assets/restaurants: no restaurant has a feeding automatic kitchen'
   'prefabs/stations/buttons.xml|s/<NewAddOnToSpaceKitchenFireHalloween /<NewAddOnToSpaceKitchenFire /|assets/restaurants: no restaurant has a halloween colour button'
+  'levels/World1.xml|/id="1-2"/s/orders="0 1 /orders="3 1 /|assets/levels/World1.xml: 1-2: donut_sprinkles is ordered before sprinkles opens'
+  'levels/FoodTruck0.xml|0,/except="/s/except="/except="juice=0 /|assets/levels/FoodTruck0.xml: 1-1: juice is ordered before juice opens'
+  'levels/World1.xml|/id="23-1"/s/goal="like 7"/goal="like 7" rule="notclickfail"/|assets/levels/World1.xml: World1 23-1 is kept for the pause hint: no lesson, and no goal, limit or rule that is new there'
+  'restaurants/doughnuts.xml|/<food id="coffee"/s/unlock="11"/unlock="10"/|assets/restaurants/doughnuts.xml: doughnuts: coffee opens at level index 10, before its automatic kitchen'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <set>
 
+#include "bot/restaurant_survey.h"
 #include "check/check.h"
 #include "core/tables/base_data_all.h"
 #include "engine/scene.h"
+#include "level/stations/dish/dish_id.h"
 
 namespace zaffrin {
 namespace {
@@ -78,8 +80,74 @@ void CheckLessons(Report& report, const LevelFolder& folder, bool first_world) {
   expect(Lesson::Tut_Donut1, 2, 2);
   expect(Lesson::Tut_Combo, 3, 4);
   expect(Lesson::Tut_Donut2, 5, 5);
-  report.Expect(folder[22].baseMap[0].tut_name == Lesson::None, "{}: {} 23-1 is kept for the pause hint",
+  // The pause hint gives way to any other, so its level brings nothing that has a hint of its own.
+  constexpr int kPauseHint = 22;
+  const BaseMap& pause = folder[kPauseHint].baseMap[0];
+  bool seen_goal = false;
+  bool seen_limit = false;
+  bool seen_rule = pause.typeLevel2 == TypeLevel2::none;
+  for (int index = 0; index < kPauseHint; ++index) {
+    const BaseMap& tier = folder[index].baseMap[0];
+    seen_goal |= tier.levelTarget == pause.levelTarget;
+    seen_limit |= tier.typeLevel1 == pause.typeLevel1;
+    seen_rule |= tier.typeLevel2 == pause.typeLevel2;
+  }
+  report.Expect(pause.tut_name == Lesson::None && seen_goal && seen_limit && seen_rule,
+                "{}: {} 23-1 is kept for the pause hint: no lesson, and no goal, limit or rule that is new there",
                 FileOfLevels(folder.name()), folder.name());
+}
+
+/// Every dish of an order can be made when its tier is played: each of its foods is open, and with it its stations.
+/// `open` tells whether a food of the restaurant is open.
+void CheckOrdered(Report& report, const std::string& where, const BaseMap& tier, const RestaurantSurvey& restaurant,
+                  const std::function<bool(const BaseFood&)>& open) {
+  for (const ListOderChar& order : tier.listOderChars) {
+    for (const int dish : order.value) {
+      const bool listed = dish >= 0 && dish < std::ssize(restaurant.menu);
+      report.Expect(listed, "{}: dish {} is not on the menu of {}", where, dish, restaurant.tables->id);
+      if (!listed) continue;
+      for (const std::string& part : DishParts(restaurant.menu[dish])) {
+        const BaseFood* food = restaurant.tables->Food(part);
+        report.Expect(!food || open(*food), "{}: {} is ordered before {} opens", where, restaurant.menu[dish], part);
+      }
+    }
+  }
+}
+
+/// The restaurant of each level scene, read once.
+const RestaurantSurvey* SurveyOf(const std::string& scene) {
+  static std::map<std::string, std::optional<RestaurantSurvey>> surveys;
+  auto found = surveys.find(scene);
+  if (found == surveys.end()) found = surveys.emplace(scene, RestaurantSurvey::Of(scene)).first;
+  return found->second ? &*found->second : nullptr;
+}
+
+void CheckWorldOrders(Report& report, const DataBaseWorldMap& world) {
+  const LevelFolder& folder = world.listBaseMap;
+  for (int index = 0; index < folder.size() && folder[index].baseMap[0].exists(); ++index) {
+    const RestaurantSurvey* restaurant = SurveyOf(world.LevelScene(world.StageOf(index).indexScenes));
+    if (!restaurant) continue;
+    for (int t = 0; t < kTiers; ++t) {
+      CheckOrdered(report, fmt::format("{}: {}-{}", FileOfLevels(folder.name()), index + 1, t + 1),
+                   folder[index].baseMap[t], *restaurant,
+                   [index](const BaseFood& food) { return food.levelUnlock <= index; });
+    }
+  }
+}
+
+void CheckEventOrders(Report& report, const std::string& name) {
+  const LevelFolder& folder = Tables().Levels(name);
+  for (int index = 0; index < folder.size(); ++index) {
+    const BaseMap& tier = folder[index].baseMap[0];
+    const RestaurantSurvey* restaurant = tier.autoUpgrade ? SurveyOf(tier.autoUpgrade->nameRestaurant) : nullptr;
+    if (!restaurant) continue;
+    CheckOrdered(report, fmt::format("{}: {}-1", FileOfLevels(name), index + 1), tier, *restaurant,
+                 [&](const BaseFood& food) {
+                   return std::ranges::any_of(tier.autoUpgrade->autoUpgradeFood, [&](const UpgradeFoodTruck& step) {
+                     return step.baseFood->id == food.id && step.levelUpgrade > 0;
+                   });
+                 });
+  }
 }
 
 /// The burger lesson opens a restaurant: it belongs on the first level of a stage that starts a new one.
@@ -135,6 +203,7 @@ void CheckWorldLevels(Report& report) {
     if (!folder[folder.size() - 1].baseMap[0].exists()) continue;
     CheckLessons(report, folder, world.nameData.empty());
     CheckBurgerLesson(report, world);
+    CheckWorldOrders(report, world);
     CheckVariety(report, folder);
   }
 }
@@ -164,6 +233,10 @@ void CheckEventLevels(Report& report) {
                 FileOfLevels("LoveEvent"));
   for (int number = 0; number < 8; ++number) {
     for (const char* name : {"FoodTruck", "FoodCourt"}) CheckEvent(report, name + std::to_string(number), 5, true);
+  }
+  for (const char* name : {"LoveEvent", "Halloween"}) CheckEventOrders(report, name);
+  for (int number = 0; number < 8; ++number) {
+    for (const char* name : {"FoodTruck", "FoodCourt"}) CheckEventOrders(report, name + std::to_string(number));
   }
 }
 

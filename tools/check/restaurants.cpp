@@ -2,6 +2,7 @@
 #include "check/kitchen_view.h"
 #include "core/tables/base_data_all.h"
 #include "driver/driver.h"
+#include "level/stations/automatic/automatic_button.h"
 #include "level/stations/automatic/automatic_counter.h"
 #include "level/stations/automatic/automatic_kitchen.h"
 #include "level/stations/automatic/mover.h"
@@ -9,8 +10,10 @@
 #include "level/stations/counters/topping_button.h"
 #include "level/stations/dish/dish_id.h"
 #include "level/stations/fire/fire_kitchen.h"
+#include "level/stations/fire/ingredient_button.h"
 #include "level/stations/ovens/oven.h"
 #include "level/stations/ovens/topping_board.h"
+#include "level/stations/plates/multi_space_kitchen.h"
 #include "level/stations/plates/plate.h"
 #include "level/stations/upgrade_spot.h"
 
@@ -195,6 +198,41 @@ void CheckAutomaticSlots(Report& report, const engine::Element& element) {
   }
 }
 
+/// Whether a food can be had when it opens: of each kind of station that works with it, one is open by then.
+void CheckStationsOpen(Report& report, const engine::Element& element) {
+  const ListBaseUpgrade restaurant = ListBaseUpgrade::Read(element);
+  std::map<int, std::vector<const BaseFood*>> opening;
+  for (const BaseFood& food : restaurant.baseFoods) opening[food.levelUnlock].push_back(&food);
+  for (const auto& [level, foods] : opening) {
+    StationTables tables{.levelUnlock = level};
+    for (const Upgradable* item : restaurant.Items()) tables.levels[item->id] = 0;
+    WithKitchen(restaurant, tables, [&](KitchenManager& kitchen) {
+      for (const BaseFood* food : foods) {
+        const auto expect = [&](const auto& stations, std::string_view kind) {
+          bool used = false;
+          bool open = false;
+          for (const auto& station : stations) {
+            if (station->baseFood != food->id) continue;
+            used = true;
+            open |= station->activeSelf();
+          }
+          report.Expect(!used || open, "{}: {}: {} opens at level index {}, before its {}", element.source.file,
+                        restaurant.id, food->id, level, kind);
+        };
+        expect(kitchen.kitchenFires, "fire kitchen");
+        expect(kitchen.kitchenAutoControls, "automatic kitchen");
+        expect(kitchen.kitchenAutoMultiSpaces, "multi-space kitchen");
+        expect(kitchen.spaceKitchenFireToOders, "counter");
+        expect(kitchen.addOnToKitchenFires, "ingredient button");
+        expect(kitchen.addOnToSpaces, "topping button");
+        expect(kitchen.addOnToKitchenAutos, "automatic kitchen's button");
+        expect(kitchen.addOnToSpaceMultiToCustomers, "plate button");
+        expect(kitchen.addonToAddonKitchenInstanceServes, "board button");
+      }
+    });
+  }
+}
+
 /// The kinds of station that a restaurant has, so that the game can be seen to use each somewhere.
 void AddStationKinds(KitchenManager& kitchen, std::set<std::string>& kinds) {
   using enum KitchenFireControl::CookType;
@@ -228,6 +266,7 @@ void CheckAllRestaurants(Report& report) {
   for (const engine::Element* element : engine::Declarations("restaurant")) {
     CheckRestaurant(report, *element);
     CheckAutomaticSlots(report, *element);
+    CheckStationsOpen(report, *element);
     WithKitchenAt(ListBaseUpgrade::Read(*element), 0,
                   [&](KitchenManager& kitchen) { AddStationKinds(kitchen, kinds); });
   }
