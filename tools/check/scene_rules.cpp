@@ -7,8 +7,10 @@
 #include "check/check.h"
 #include "core/rewards/open_box.h"
 #include "core/tables/base_data_all.h"
+#include "core/tables/string_data.h"
 #include "engine/inspect.h"
 #include "engine/scene.h"
+#include "progression/map_shop/first_open_item.h"
 #include "progression/map_shop/item_shop_boosts.h"
 
 namespace zaffrin {
@@ -43,10 +45,31 @@ std::set<std::string> LevelScenes() {
   return scenes;
 }
 
+/// The map's booster gifts: one for each of the shop's rows, beside the level that opens its booster.
+void CheckGifts(Report& report, const std::string& where, const std::vector<FirstOpenItem*>& gifts) {
+  std::set<int> rows;
+  for (const FirstOpenItem* gift : gifts) {
+    const bool known = gift->index >= 0 && gift->index < std::ssize(kShopRows);
+    report.Expect(known && rows.insert(gift->index).second, "{}: booster gift {} is no row of the shop, or another's",
+                  where, gift->index);
+    if (!known) continue;
+    const int booster = StringData::SwapIndex(kShopRows[gift->index]);
+    if (booster < 0 || booster >= std::ssize(Tables().baseBoosters)) continue;
+    const int opens = Tables().baseBoosters[booster].level_unlock;
+    const engine::Source& source = gift->node().source();
+    report.Expect(opens == 0 || gift->BesideLevel() == opens,
+                  "{}:{}: the gift of the shop's \"{}\" must stand beside level index {}, where it opens, not {}",
+                  source.file, source.line, kShopRows[gift->index], opens, gift->BesideLevel());
+  }
+  report.Expect(rows.size() == kShopRows.size(), "{}: the map needs a booster gift for each of the shop's {} rows",
+                where, kShopRows.size());
+}
+
 void CheckScenes(Report& report) {
   const std::set<std::string> levels = LevelScenes();
   int shops = 0;
   int boxes = 0;
+  int gift_maps = 0;
   for (const engine::Element* scene : engine::Declarations("scene")) {
     const std::string name{(*scene)["name"]};
     const std::string where = fmt::format("{}:{}: scene \"{}\"", scene->source.file, scene->source.line, name);
@@ -60,6 +83,10 @@ void CheckScenes(Report& report) {
         report.Expect(rows == kShopRows, "{}: the shop's booster rows must be \"{}\", not \"{}\"", where,
                       fmt::join(kShopRows, " "), fmt::join(rows, " "));
       }
+      if (const auto gifts = root.GetAllInChildren<FirstOpenItem>(); !gifts.empty()) {
+        ++gift_maps;
+        CheckGifts(report, where, gifts);
+      }
       for (OpenBox* box : root.GetAllInChildren<OpenBox>()) {
         ++boxes;
         const engine::Node* cells = box->node().Find(kBoxRow);
@@ -69,6 +96,7 @@ void CheckScenes(Report& report) {
     });
   }
   report.Expect(shops > 0 && boxes > 0, "no scene holds the shop's booster rows and the reward box");
+  report.Expect(gift_maps == 1, "one map must hold the booster gifts, not {}", gift_maps);
 }
 
 const AssetRule kSceneRules[] = {AssetRule(CheckScenes)};

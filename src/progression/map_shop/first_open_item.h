@@ -24,6 +24,9 @@ class FirstOpenItem : public engine::Component {
   /// The map's hint points at the first gift that can be collected; true when it did.
   static bool PointAtGift();
 
+  /// The index of the level that it stands beside.
+  int BesideLevel() const { return besideLevel; }
+
   int index = 0;
 
  private:
