@@ -58,6 +58,10 @@ cases=(
   'restaurants/doughnuts.xml|/<food id="coffee"/s/unlock="11"/unlock="10"/|assets/restaurants/doughnuts.xml: doughnuts: coffee opens at level index 10, before its automatic kitchen'
   'progression/map_shop.xml|s/<use prefab="booster_gift" n="7" level="11"\/>/<use prefab="booster_gift" n="7" level="12"\/>/|assets/progression/map_shop.xml:199: the gift of the shop'"'"'s "countitem0" must stand beside level index 11, where it opens, not 12'
   'progression/map_shop.xml|/<use prefab="booster_gift" n="8"/d|scene "selectmap0": the map needs a booster gift for each of the shop'"'"'s 9 rows'
+  'screens/curtain.xml|s/ call="EndIn"//|assets/screens/curtain.xml:51: clip "in" must call EndIn, each once and in that order, not ""'
+  'map/gates.xml|s/<event at="2.1" call="Finish"\/>/<event at="1.4" call="Finish"\/>/|assets/map/gates.xml:32: clip "giftV2-open" must call EndAnimExplosion Finish, each once and in that order, not "Finish EndAnimExplosion"'
+  'offers/kitty_bank.xml|0,/call="showAds"/s/call="showAds"\/>/call="showAds"\/><event at="2.4" call="showAds"\/>/|assets/offers/kitty_bank.xml:80: clip "KittyBank_getGemV2" must call showAds, each once and in that order, not "showAds showAds"'
+  'prefabs/customer.xml|/<clip name="happy1"/s/next="idle"/next="happy2"/|assets/prefabs/customer.xml:122: clip "happy1" must call SendMessageObj at its end, and then play "idle"'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 
