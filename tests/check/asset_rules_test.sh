@@ -62,6 +62,12 @@ cases=(
   'map/gates.xml|s/<event at="2.1" call="Finish"\/>/<event at="1.4" call="Finish"\/>/|assets/map/gates.xml:32: clip "giftV2-open" must call EndAnimExplosion Finish, each once and in that order, not "Finish EndAnimExplosion"'
   'offers/kitty_bank.xml|0,/call="showAds"/s/call="showAds"\/>/call="showAds"\/><event at="2.4" call="showAds"\/>/|assets/offers/kitty_bank.xml:80: clip "KittyBank_getGemV2" must call showAds, each once and in that order, not "showAds showAds"'
   'prefabs/customer.xml|/<clip name="happy1"/s/next="idle"/next="happy2"/|assets/prefabs/customer.xml:122: clip "happy1" must call SendMessageObj at its end, and then play "idle"'
+  'restaurants/doughnuts.xml|/name="juicer"/{n;s/counters="-60 -46, 0 -46, 60 -46"/counters="-60 -46, 0 -46"/}|assets/restaurants/doughnuts.xml: doughnuts: juicekitchen must have 3 counters at upgrade level 2, not 2'
+  'tables/worlds.xml|s/reel="ui\/coins\/w1_14"/reel="ui\/coins\/w0_14"/|assets/tables/worlds.xml: world 1 shares the coin picture "ui/coins/w0_14" with world 0'
+  'restaurants/doughnuts.xml|s/<scene name="Restaurent1"><use prefab="level" indexUpgrade="0">/<scene name="Restaurent1"><use prefab="level" indexUpgrade="1">/|assets/restaurants/doughnuts.xml: scene "Restaurent1": its indexUpgrade must be 0, not 1'
+  'restaurants/witch.xml|/<restaurant>/,/<\/restaurant>/d|assets/restaurants: the love and halloween events need a restaurant each, not 1'
+  'levels/World1.xml|/id="4-1"/s/limit="time 60"/limit="time 200"/|assets/levels/World1.xml: World1 4-1: a time level lasts 60 to 180 s, not 200'
+  'levels/World1.xml|/id="1-3"/s/gems="1"/gems="5"/|assets/levels/World1.xml: World1 1-3: a win pays 2 gems at most, not 5'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 

@@ -18,6 +18,11 @@ using Lesson = BaseMap::TutorialName;
 constexpr int kMostDishes = 3;
 /// The closing sign shows when the clock equals the spawn delay.
 constexpr int kLongestTimedSpawn = 5;
+/// A level lasts one to three minutes.
+constexpr int kShortestTime = 60;
+constexpr int kLongestTime = 180;
+/// Gems come from a win now and then, and a few at a time: the shop sells them.
+constexpr int kMostGems = 2;
 
 void CheckTier(Report& report, const BaseMap& tier, const std::string& name) {
   ++report.figures["tiers"];
@@ -37,7 +42,11 @@ void CheckTier(Report& report, const BaseMap& tier, const std::string& name) {
   } else {
     report.Expect(tier.timeDelaySpawn == std::floor(tier.timeDelaySpawn) && tier.timeDelaySpawn <= kLongestTimedSpawn,
                   "{}: a time level's spawn is a whole number up to {}", name, kLongestTimedSpawn);
+    report.Expect(tier.valueType1 >= kShortestTime && tier.valueType1 <= kLongestTime,
+                  "{}: a time level lasts {} to {} s, not {}", name, kShortestTime, kLongestTime, tier.valueType1);
   }
+  report.Expect(tier.countItemBonus >= 0 && tier.countItemBonus <= kMostGems, "{}: a win pays {} gems at most, not {}",
+                name, kMostGems, tier.countItemBonus);
 }
 
 /// The file that holds a folder of levels.

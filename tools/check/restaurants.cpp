@@ -189,10 +189,15 @@ void CheckAutomaticSlots(Report& report, const engine::Element& element) {
     WithKitchenAt(restaurant, level, [&](KitchenManager& kitchen) {
       for (const auto& automatic : kitchen.kitchenAutoControls) {
         if (automatic->isLimit) continue;
-        const auto open =
-            std::ranges::count_if(automatic->slots, [](const auto& slot) { return slot->node().activeSelf(); });
+        const auto shown = [](const auto& places) {
+          return std::ranges::count_if(places, [](const auto& place) { return place->node().activeSelf(); });
+        };
+        const auto open = shown(automatic->slots);
         report.Expect(open == level + 1, "{}: {}: {} must have {} slots at upgrade level {}, not {}",
                       element.source.file, restaurant.id, automatic->baseKitchen, level + 1, level, open);
+        const auto counters = shown(automatic->spaceKitchens);
+        report.Expect(counters == level + 1, "{}: {}: {} must have {} counters at upgrade level {}, not {}",
+                      element.source.file, restaurant.id, automatic->baseKitchen, level + 1, level, counters);
       }
     });
   }

@@ -8,7 +8,9 @@
 #include "core/tables/base_data_all.h"
 #include "core/tables/string_data.h"
 #include "core/text/custom_localization.h"
+#include "engine/inspect.h"
 #include "engine/scene.h"
+#include "level/game_manager.h"
 
 namespace zaffrin {
 namespace {
@@ -97,12 +99,29 @@ void CheckCustomers(Report& report) {
   report.figures["customers"] = customers.size();
 }
 
+/// The file that declares a scene.
+std::string SceneFile(std::string_view name) {
+  for (const engine::Element* scene : engine::Declarations("scene")) {
+    if ((*scene)["name"] == name) return std::string(scene->source.file);
+  }
+  return "no file";
+}
+
 void CheckScenes(Report& report, const std::string& file, int w, const DataBaseWorldMap& world) {
   for (int number = 1; number <= std::ssize(world.baseUpgrade); ++number) {
     const std::string level = world.LevelScene(number);
     const std::string upgrade = world.UpgradeScene(number);
     report.Expect(engine::HasScene(level) && level.find("Restaurent") != level.npos,
                   "{}: world {}'s level scene \"{}\" must be a scene whose name holds \"Restaurent\"", file, w, level);
+    if (engine::HasScene(level)) {
+      // The scene reads its restaurant's upgrades by this index.
+      engine::Examine(level, [&](engine::Node& root) {
+        for (const GameManager* game : root.GetAllInChildren<GameManager>()) {
+          report.Expect(game->indexUpgrade == number - 1, "{}: scene \"{}\": its indexUpgrade must be {}, not {}",
+                        SceneFile(level), level, number - 1, game->indexUpgrade);
+        }
+      });
+    }
     report.Expect(engine::HasScene(upgrade) && upgrade.find("Restaurent") == upgrade.npos,
                   "{}: world {}'s upgrade scene \"{}\" must be a scene whose name lacks \"Restaurent\"", file, w,
                   upgrade);
@@ -139,6 +158,16 @@ void CheckWorlds(Report& report) {
     for (const engine::Sprite& coin : Tables().baseGold[w].sprImg_coin) ExpectPicture(report, coin);
     ++report.figures["worlds"];
   }
+  // Each world has a coin of its own.
+  std::map<std::string, int> coins;
+  for (int w = 0; w < std::ssize(worlds) && w < std::ssize(Tables().baseGold); ++w) {
+    for (const int picture : {BaseGold::kCoin, BaseGold::kPile, BaseGold::kReelSymbol, BaseGold::kPriceDoubler}) {
+      const std::string& name = Tables().baseGold[w].sprImg_coin[picture].name;
+      const auto [at, own] = coins.emplace(name, w);
+      report.Expect(own || at->second == w, "{}: world {} shares the coin picture \"{}\" with world {}", file, w, name,
+                    at->second);
+    }
+  }
   if (worlds.empty()) return;
   report.Expect(worlds[0].LevelScene(1) == "Restaurent1" && worlds[0].UpgradeScene(1) == "Upgrade 1",
                 "{}: world 0's scenes must be \"Restaurent1\" and \"Upgrade 1\"", file);
@@ -161,6 +190,7 @@ void CheckUpgrades(Report& report, const std::string& restaurant, const std::vec
 }
 
 void CheckRestaurants(Report& report) {
+  int event_restaurants = 0;
   for (const engine::Element* element : engine::Declarations("restaurant")) {
     const ListBaseUpgrade restaurant = ListBaseUpgrade::Read(*element);
     const std::string where = fmt::format("{}: {}", element->source.file, restaurant.id);
@@ -183,7 +213,10 @@ void CheckRestaurants(Report& report) {
                     "{}: the upgrade lesson needs donutkitchen and donutspace", restaurant.id);
     }
     ++report.figures["restaurants"];
+    if (restaurant.world < 0) ++event_restaurants;
   }
+  report.Expect(event_restaurants == 2,
+                "assets/restaurants: the love and halloween events need a restaurant each, not {}", event_restaurants);
 }
 
 const AssetRule kTableRules[] = {AssetRule(CheckBoosters), AssetRule(CheckCustomers), AssetRule(CheckWorlds),
