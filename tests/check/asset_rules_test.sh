@@ -68,6 +68,7 @@ cases=(
   'restaurants/witch.xml|/<restaurant>/,/<\/restaurant>/d|assets/restaurants: the love and halloween events need a restaurant each, not 1'
   'levels/World1.xml|/id="4-1"/s/limit="time 60"/limit="time 200"/|assets/levels/World1.xml: World1 4-1: a time level lasts 60 to 180 s, not 200'
   'levels/World1.xml|/id="1-3"/s/gems="1"/gems="5"/|assets/levels/World1.xml: World1 1-3: a win pays 2 gems at most, not 5'
+  'levels/World1.xml|/id="8-1"/s/goal="[a-z]* [0-9]*"/goal="combo 100"/|assets/levels/World1.xml: World1 8-1 brings more than one new thing: combo, chocolate'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 

@@ -1,5 +1,7 @@
 // What the game's rules assume of the files of assets/levels.
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -159,6 +161,42 @@ void CheckEventOrders(Report& report, const std::string& name) {
   }
 }
 
+/// Past its first level, a restaurant brings one new thing at a time on the first tiers: a goal or a rule that the
+/// player has not met, a lesson, or a food. A lesson that teaches a topping comes with it.
+/// `goals` and `rules` are those that the worlds before have shown.
+void CheckNovelties(Report& report, const DataBaseWorldMap& world, std::set<TypeLevelTarget>& goals,
+                    std::set<TypeLevel2>& rules) {
+  const LevelFolder& folder = world.listBaseMap;
+  for (int index = 0; index < folder.size(); ++index) {
+    const BaseMap& tier = folder[index].baseMap[0];
+    const LimitLevel& stage = world.StageOf(index);
+    const int first = std::ranges::find(world.structMap, stage.indexScenes, &LimitLevel::indexScenes)->minLevel;
+    std::vector<std::string> news;
+    if (goals.insert(tier.levelTarget).second)
+      news.emplace_back(EnumNames(tier.levelTarget)[static_cast<int>(tier.levelTarget)]);
+    if (rules.insert(tier.typeLevel2).second)
+      news.emplace_back(EnumNames(tier.typeLevel2)[static_cast<int>(tier.typeLevel2)]);
+    const bool teaches_topping = tier.tut_name == Lesson::Tut_Donut1 || tier.tut_name == Lesson::Tut_Donut2;
+    if (tier.tut_name != Lesson::None) news.emplace_back(EnumNames(tier.tut_name)[static_cast<int>(tier.tut_name)]);
+    if (index == first || stage.indexScenes < 1 || stage.indexScenes > std::ssize(world.baseUpgrade)) continue;
+    std::vector<std::string> foods;
+    for (const BaseFood& food : world.baseUpgrade[stage.indexScenes - 1].baseFoods) {
+      if (food.levelUnlock == index && !teaches_topping) foods.push_back(food.id);
+    }
+    // Foods that only come together, in one new dish, are one new thing.
+    const RestaurantSurvey* restaurant = SurveyOf(world.LevelScene(stage.indexScenes));
+    const bool one_dish = restaurant && std::ranges::any_of(restaurant->menu, [&](const std::string& dish) {
+                            const std::vector<std::string> parts = DishParts(dish);
+                            return std::ranges::all_of(
+                                foods, [&](const std::string& food) { return std::ranges::count(parts, food) > 0; });
+                          });
+    if (one_dish && !foods.empty()) foods = {JoinParts(foods)};
+    news.insert(news.end(), foods.begin(), foods.end());
+    report.Expect(news.size() <= 1, "{}: {} {}-1 brings more than one new thing: {}", FileOfLevels(folder.name()),
+                  folder.name(), index + 1, fmt::join(news, ", "));
+  }
+}
+
 /// The burger lesson opens a restaurant: it belongs on the first level of a stage that starts a new one.
 void CheckBurgerLesson(Report& report, const DataBaseWorldMap& world) {
   const LevelFolder& folder = world.listBaseMap;
@@ -204,6 +242,8 @@ void CheckVariety(Report& report, const LevelFolder& folder) {
 }
 
 void CheckWorldLevels(Report& report) {
+  std::set<TypeLevelTarget> goals;
+  std::set<TypeLevel2> rules{TypeLevel2::none};
   for (const DataBaseWorldMap& world : Tables().listBaseDataWorldMap) {
     const LevelFolder& folder = world.listBaseMap;
     for (int index = 0; index < folder.size() && folder[index].baseMap[0].exists(); ++index) {
@@ -213,6 +253,7 @@ void CheckWorldLevels(Report& report) {
     CheckLessons(report, folder, world.nameData.empty());
     CheckBurgerLesson(report, world);
     CheckWorldOrders(report, world);
+    CheckNovelties(report, world, goals, rules);
     CheckVariety(report, folder);
   }
 }
