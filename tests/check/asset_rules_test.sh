@@ -69,6 +69,9 @@ cases=(
   'levels/World1.xml|/id="4-1"/s/limit="time 60"/limit="time 200"/|assets/levels/World1.xml: World1 4-1: a time level lasts 60 to 180 s, not 200'
   'levels/World1.xml|/id="1-3"/s/gems="1"/gems="5"/|assets/levels/World1.xml: World1 1-3: a win pays 2 gems at most, not 5'
   'levels/World1.xml|/id="8-1"/s/goal="[a-z]* [0-9]*"/goal="combo 100"/|assets/levels/World1.xml: World1 8-1 brings more than one new thing: combo, chocolate'
+  'levels/World1.xml|/id="[1-4]-1"/s/goal="\([a-z]*\) [0-9]*"/goal="\1 5"/|assets/levels/World1.xml: the first 4 wins pay 45 coins, short of the 110 that the first upgrades of donutkitchen and donutspace in assets/restaurants/doughnuts.xml cost'
+  'levels/FoodTruck0.xml|0,/restaurant="doughnuts"/s/restaurant="doughnuts" all="2" except="[^"]*"/restaurant="pizzeria" all="2"/|assets/levels/FoodTruck0.xml: the preset of 1-1 names another restaurant than its scene "Restaurent1" plays'
+  'tables/worlds.xml|s/prefix="Tokyo"/prefix="Kyoto"/|assets/tables/worlds.xml: world 2 must be Tokyo'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 

@@ -197,6 +197,29 @@ void CheckNovelties(Report& report, const DataBaseWorldMap& world, std::set<Type
   }
 }
 
+/// The least that a win of a tier pays in coins.
+int LeastPay(const BaseMap& tier) {
+  const bool counts_coins = tier.levelTarget == TypeLevelTarget::gold || tier.levelTarget == TypeLevelTarget::combo;
+  return counts_coins ? tier.valueTarget : tier.valueTarget * tier.scaleGold;
+}
+
+/// The upgrade lesson comes after the first wins, which must pay for the stove's and the tray's first upgrades.
+void CheckFirstUpgrades(Report& report, const DataBaseWorldMap& world) {
+  constexpr int kFirstWins = 4;
+  if (world.baseUpgrade.empty() || world.listBaseMap.size() < kFirstWins) return;
+  const ListBaseUpgrade& restaurant = world.baseUpgrade[0];
+  const BaseKitchen* stove = restaurant.Kitchen("donutkitchen");
+  const BaseSpace* tray = restaurant.Space("donutspace");
+  if (!stove || !tray) return;
+  const int price = stove->item[0].pirceUpgrade + tray->item[0].spriceUpgrade;
+  int paid = 0;
+  for (int index = 0; index < kFirstWins; ++index) paid += LeastPay(world.listBaseMap[index].baseMap[0]);
+  report.Expect(paid >= price,
+                "{}: the first {} wins pay {} coins, short of the {} that the first upgrades of donutkitchen and "
+                "donutspace in assets/restaurants/{}.xml cost",
+                FileOfLevels(world.listBaseMap.name()), kFirstWins, paid, price, restaurant.id);
+}
+
 /// The burger lesson opens a restaurant: it belongs on the first level of a stage that starts a new one.
 void CheckBurgerLesson(Report& report, const DataBaseWorldMap& world) {
   const LevelFolder& folder = world.listBaseMap;
@@ -251,6 +274,7 @@ void CheckWorldLevels(Report& report) {
     }
     if (!folder[folder.size() - 1].baseMap[0].exists()) continue;
     CheckLessons(report, folder, world.nameData.empty());
+    if (world.nameData.empty()) CheckFirstUpgrades(report, world);
     CheckBurgerLesson(report, world);
     CheckWorldOrders(report, world);
     CheckNovelties(report, world, goals, rules);
@@ -270,7 +294,15 @@ void CheckEvent(Report& report, const std::string& name, int levels, bool one_sc
     const BaseMap& tier = folder[index].baseMap[0];
     CheckTier(report, tier, fmt::format("{} {}-1", name, index + 1));
     report.Expect(tier.autoUpgrade != nullptr, "{} {}-1 needs a preset", name, index + 1);
-    if (tier.autoUpgrade) scenes.insert(tier.autoUpgrade->nameRestaurant);
+    if (!tier.autoUpgrade) continue;
+    scenes.insert(tier.autoUpgrade->nameRestaurant);
+    // The preset lists the items of the restaurant that it names, which must be the one that its scene plays.
+    const RestaurantSurvey* survey = SurveyOf(tier.autoUpgrade->nameRestaurant);
+    const auto& foods = tier.autoUpgrade->autoUpgradeFood;
+    report.Expect(
+        !survey || foods.empty() || survey->tables->Food(foods.front().baseFood->id) == foods.front().baseFood,
+        "{}: the preset of {}-1 names another restaurant than its scene \"{}\" plays", file, index + 1,
+        tier.autoUpgrade->nameRestaurant);
   }
   for (const std::string& scene : scenes) report.Expect(engine::HasScene(scene), "{}: \"{}\" is no scene", name, scene);
   report.Expect(!one_scene || scenes.size() == 1, "{}: its levels must share a restaurant", name);

@@ -169,6 +169,10 @@ void CheckWorlds(Report& report) {
     }
   }
   if (worlds.empty()) return;
+  // The map's art, the music and the texts of the cities are made for this order.
+  for (const auto& [w, city] : {std::pair{1, "Rome"}, {2, "Tokyo"}}) {
+    report.Expect(w >= std::ssize(worlds) || worlds[w].nameData == city, "{}: world {} must be {}", file, w, city);
+  }
   report.Expect(worlds[0].LevelScene(1) == "Restaurent1" && worlds[0].UpgradeScene(1) == "Upgrade 1",
                 "{}: world 0's scenes must be \"Restaurent1\" and \"Upgrade 1\"", file);
   const int cupcake_gate = worlds[0].StageOf(24).countTickit;
