@@ -72,6 +72,7 @@ cases=(
   'levels/World1.xml|/id="[1-4]-1"/s/goal="\([a-z]*\) [0-9]*"/goal="\1 5"/|assets/levels/World1.xml: the first 4 wins pay 45 coins, short of the 110 that the first upgrades of donutkitchen and donutspace in assets/restaurants/doughnuts.xml cost'
   'levels/FoodTruck0.xml|0,/restaurant="doughnuts"/s/restaurant="doughnuts" all="2" except="[^"]*"/restaurant="pizzeria" all="2"/|assets/levels/FoodTruck0.xml: the preset of 1-1 names another restaurant than its scene "Restaurent1" plays'
   'tables/worlds.xml|s/prefix="Tokyo"/prefix="Kyoto"/|assets/tables/worlds.xml: world 2 must be Tokyo'
+  'levels/LoveEvent.xml|7h; 10{g; s/id="2-1"/id="3-1"/; s/preset="2"/preset="3"/}|assets/levels/LoveEvent.xml: LoveEvent 3-1 plays as the level before it'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 

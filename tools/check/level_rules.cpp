@@ -293,6 +293,8 @@ void CheckEvent(Report& report, const std::string& name, int levels, bool one_sc
   for (int index = 0; index < folder.size(); ++index) {
     const BaseMap& tier = folder[index].baseMap[0];
     CheckTier(report, tier, fmt::format("{} {}-1", name, index + 1));
+    report.Expect(index == 0 || !Alike(tier, folder[index - 1].baseMap[0]), "{}: {} {}-1 plays as the level before it",
+                  file, name, index + 1);
     report.Expect(tier.autoUpgrade != nullptr, "{} {}-1 needs a preset", name, index + 1);
     if (!tier.autoUpgrade) continue;
     scenes.insert(tier.autoUpgrade->nameRestaurant);
