@@ -73,6 +73,7 @@ cases=(
   'levels/FoodTruck0.xml|0,/restaurant="doughnuts"/s/restaurant="doughnuts" all="2" except="[^"]*"/restaurant="pizzeria" all="2"/|assets/levels/FoodTruck0.xml: the preset of 1-1 names another restaurant than its scene "Restaurent1" plays'
   'tables/worlds.xml|s/prefix="Tokyo"/prefix="Kyoto"/|assets/tables/worlds.xml: world 2 must be Tokyo'
   'levels/LoveEvent.xml|7h; 10{g; s/id="2-1"/id="3-1"/; s/preset="2"/preset="3"/}|assets/levels/LoveEvent.xml: LoveEvent 3-1 plays as the level before it'
+  'screens/curtain.xml|3s/ clock="real"//|assets/screens/curtain.xml:51: clip "in" must play in real time, as its node or itself says with clock="real"'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 

@@ -19,14 +19,16 @@ struct ClipRule {
   std::vector<std::string_view> calls;
   /// The last call comes at the clip's end, and then the clip plays this one.
   std::string_view then = {};
+  /// It plays while the game is stopped.
+  bool realTime = false;
 };
 
 const ClipRule kClipRules[] = {
-    {"screens/curtain.xml", "in", {"EndIn"}},
-    {"screens/curtain.xml", "out", {"EndOut"}},
+    {"screens/curtain.xml", "in", {"EndIn"}, {}, true},
+    {"screens/curtain.xml", "out", {"EndOut"}, {}, true},
     {"screens/reward_box.xml", "open", {"EndAnimExplosion", "endanim"}},
     {"screens/reward_box.xml", "ClaimGift", {"Restart"}},
-    {"screens/tutorial.xml", "warn", {"EndAnim"}},
+    {"screens/tutorial.xml", "warn", {"EndAnim"}, {}, true},
     {"prefabs/flights.xml", "rise", {"EndAnim"}},
     {"hub/hub.xml", "coinFlySLM", {"EndAnim"}},
     {"prefabs/level/effects.xml", "drop", {"EndAnim"}},
@@ -54,12 +56,20 @@ const ClipRule kClipRules[] = {
 /// The won level's marker opens the next level, which must not happen before the player has seen it land.
 constexpr float kEarliestMarkerEnd = 0.2f;
 
+struct FoundClip {
+  const engine::Element* clip;
+  /// The clock of the node that it is written in, which its player follows.
+  std::string_view nodeClock;
+};
+
 /// Every clip of a file with this name.
-std::vector<const engine::Element*> ClipsNamed(const engine::Element& root, std::string_view name) {
-  std::vector<const engine::Element*> found;
+std::vector<FoundClip> ClipsNamed(const engine::Element& root, std::string_view name) {
+  std::vector<FoundClip> found;
   const std::function<void(const engine::Element&)> walk = [&](const engine::Element& element) {
-    if (element.tag == "clip" && element["name"] == name) found.push_back(&element);
-    for (const engine::Element& child : element.children) walk(child);
+    for (const engine::Element& child : element.children) {
+      if (child.tag == "clip" && child["name"] == name) found.push_back({&child, element["clock"]});
+      walk(child);
+    }
   };
   walk(root);
   return found;
@@ -70,7 +80,8 @@ float Seconds(std::string_view text) {
   return engine::Parse(text, seconds) ? seconds : 0;
 }
 
-void CheckClip(Report& report, const ClipRule& rule, const engine::Element& clip) {
+void CheckClip(Report& report, const ClipRule& rule, const FoundClip& found) {
+  const engine::Element& clip = *found.clip;
   const std::string where = fmt::format("{}:{}: clip \"{}\"", clip.source.file, clip.source.line, rule.clip);
   std::vector<std::pair<float, std::string_view>> calls;
   for (const engine::Element& event : clip.children) {
@@ -89,6 +100,10 @@ void CheckClip(Report& report, const ClipRule& rule, const engine::Element& clip
     report.Expect(at_end && clip["next"] == rule.then, "{} must call {} at its end, and then play \"{}\"", where,
                   rule.calls.back(), rule.then);
   }
+  if (rule.realTime) {
+    report.Expect(clip["clock"] == "real" || (clip["clock"].empty() && found.nodeClock == "real"),
+                  "{} must play in real time, as its node or itself says with clock=\"real\"", where);
+  }
   if (rule.clip == "level{won}-anim") {
     report.Expect(calls.empty() || calls.back().first >= kEarliestMarkerEnd, "{} must call {} after {} s", where,
                   rule.calls.back(), kEarliestMarkerEnd);
@@ -99,10 +114,9 @@ void CheckClips(Report& report) {
   for (const ClipRule& rule : kClipRules) {
     const std::string file = fmt::format("assets/{}", rule.file);
     const auto root = engine::ReadXml(rule.file);
-    const std::vector<const engine::Element*> clips =
-        root ? ClipsNamed(*root, rule.clip) : std::vector<const engine::Element*>{};
+    const std::vector<FoundClip> clips = root ? ClipsNamed(*root, rule.clip) : std::vector<FoundClip>{};
     report.Expect(!clips.empty(), "{}: the clip \"{}\" is missing", file, rule.clip);
-    for (const engine::Element* clip : clips) CheckClip(report, rule, *clip);
+    for (const FoundClip& clip : clips) CheckClip(report, rule, clip);
   }
 }
 
