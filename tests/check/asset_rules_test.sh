@@ -74,6 +74,7 @@ cases=(
   'tables/worlds.xml|s/prefix="Tokyo"/prefix="Kyoto"/|assets/tables/worlds.xml: world 2 must be Tokyo'
   'levels/LoveEvent.xml|7h; 10{g; s/id="2-1"/id="3-1"/; s/preset="2"/preset="3"/}|assets/levels/LoveEvent.xml: LoveEvent 3-1 plays as the level before it'
   'screens/curtain.xml|3s/ clock="real"//|assets/screens/curtain.xml:51: clip "in" must play in real time, as its node or itself says with clock="real"'
+  'levels/World1.xml|s/ lesson="Tut_Donut1"//; /id="2-2"/s/\/>$/ lesson="Tut_Donut1"\/>/|assets/levels/World1.xml: Tut_Donut1 belongs on tier 1 of level 2'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
 )
 

@@ -89,6 +89,11 @@ void CheckLessons(Report& report, const LevelFolder& folder, bool first_world) {
   if (!first_world) return;
   expect(Lesson::Tut_Donut, 1, 1);
   expect(Lesson::Tut_Donut1, 2, 2);
+  // The first two lessons come before any other tier is open.
+  for (const auto& [lesson, index] : {std::pair{Lesson::Tut_Donut, 0}, {Lesson::Tut_Donut1, 1}}) {
+    report.Expect(folder[index].baseMap[0].tut_name == lesson, "{}: {} belongs on tier 1 of level {}",
+                  FileOfLevels(folder.name()), EnumNames(lesson)[static_cast<int>(lesson)], index + 1);
+  }
   expect(Lesson::Tut_Combo, 3, 4);
   expect(Lesson::Tut_Donut2, 5, 5);
   // The pause hint gives way to any other, so its level brings nothing that has a hint of its own.
