@@ -1,5 +1,6 @@
 #include "level/stations/kitchen_manager.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/tables/base_data_all.h"
 #include "level/stations/automatic/automatic_button.h"
 #include "level/stations/automatic/automatic_kitchen.h"
@@ -137,8 +138,9 @@ void KitchenManager::ShowInstantCook(engine::Node& place) {
   animator.WhenClipEnds([effect = engine::Ref<engine::Node>(&effect)] { BaseDataAll::instance->DePool(*effect); });
 }
 
-void KitchenManager::Announce(const engine::SoundClip& clip) {
-  if (announced_.insert(clip.name).second) engine::PlaySound(clip);
+void KitchenManager::Announce() {
+  if (std::exchange(announced_, true)) return;
+  AudioController::instance->NewFood();
 }
 
 }  // namespace zaffrin

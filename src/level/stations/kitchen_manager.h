@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,8 +50,8 @@ class KitchenManager : public engine::Component {
   /// A pooled visual of a finished dish, at the origin of `parent`.
   FoodRender& MakeDish(const std::string& id, engine::Node& parent);
   void ShowInstantCook(engine::Node& place);
-  /// Sounds a new station's fanfare, once however many stations ask for it.
-  void Announce(const engine::SoundClip& clip);
+  /// Sounds the new-food fanfare, once however many new stations ask for it.
+  void Announce();
 
   Equipment& equipment() { return equipment_; }
   bool IsInLevel() const { return static_cast<bool>(host_); }
@@ -105,7 +104,7 @@ class KitchenManager : public engine::Component {
 
   Equipment equipment_;
   engine::Ref<StationHost> host_;
-  std::set<std::string> announced_;
+  bool announced_ = false;
 };
 
 }  // namespace zaffrin

@@ -1,6 +1,7 @@
 #include "core/save/user_data.h"
 #include "core/text/custom_localization.h"
 #include "core/tutorial/tutorial_control.h"
+#include "engine/inspect.h"
 #include "level/stations/workshop.h"
 
 namespace zaffrin {
@@ -18,6 +19,11 @@ class FireKitchen : public Workshop {
     ASSERT_EQ(StateAt("near/slot0"), FoodState::fire);
   }
   void SkipBurnHint() { Player().tutorial.tutorialfire = 1; }
+  /// How often the new-food fanfare has sounded since the last call.
+  static long Fanfares() {
+    const auto sounds = engine::TakeSounds();
+    return std::ranges::count(sounds, std::string("new_food"));
+  }
 };
 
 TEST_F(FireKitchen, SharesSlotsInOrderAndLocksWhatIsLeftOver) {
@@ -27,6 +33,7 @@ TEST_F(FireKitchen, SharesSlotsInOrderAndLocksWhatIsLeftOver) {
   EXPECT_FALSE(IsShown("tomato"));
   EXPECT_FALSE(IsShown("tray/slot2"));
   EXPECT_THAT(bench->seen, ElementsAre("bun", "cheese", "patty", "tray"));
+  EXPECT_EQ(Fanfares(), 1) << "one fanfare for the four new stations";
 
   Open("grill", {{"grill", 1}}, /*levelUnlock=*/5);
   EXPECT_TRUE(IsShown("tomato"));
@@ -40,6 +47,7 @@ TEST_F(FireKitchen, AnEventLevelFollowsItsOwnUnlockTableAndHighlightsNothing) {
   EXPECT_TRUE(IsShown("tomato"));
   EXPECT_FALSE(IsShown("cheese"));
   EXPECT_TRUE(bench->seen.empty());
+  EXPECT_EQ(Fanfares(), 0);
 }
 
 TEST_F(FireKitchen, CookedFoodGoesOntoItsBaseAndToppingsComeInAnyOrder) {

@@ -9,7 +9,6 @@ KitchenManager& StationPart::manager() const {
 
 ENGINE_DESCRIBE(Station) {
   OPTIONAL(efOpen);
-  OPTIONAL(openSound_);
   OPTIONAL(objLock);
 }
 
@@ -35,7 +34,7 @@ int Station::OpenWithSlots(const std::string& id, int slots) {
 void Station::Highlight(const std::string& id) {
   if (!efOpen || !manager().IsInLevel() || equipment().IsEvent() || !host().MarkSeen(id)) return;
   efOpen->SetActive(true);
-  manager().Announce(openSound_);
+  manager().Announce();
 }
 
 ENGINE_DESCRIBE(FoodButton) {

@@ -37,7 +37,6 @@ class Station : public StationPart {
 
  private:
   engine::Ref<engine::Node> efOpen;
-  engine::SoundClip openSound_;
   engine::Ref<engine::Node> objLock;
 };
 
