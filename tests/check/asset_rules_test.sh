@@ -56,7 +56,7 @@ cases=(
   'levels/FoodTruck0.xml|0,/except="/s/except="/except="juice=0 /|assets/levels/FoodTruck0.xml: 1-1: juice is ordered before juice opens'
   'levels/World1.xml|/id="23-1"/s/goal="like 7"/goal="like 7" rule="notclickfail"/|assets/levels/World1.xml: World1 23-1 is kept for the pause hint: no lesson, and no goal, limit or rule that is new there'
   'restaurants/doughnuts.xml|/<food id="coffee"/s/unlock="11"/unlock="10"/|assets/restaurants/doughnuts.xml: doughnuts: coffee opens at level index 10, before its automatic kitchen'
-  'progression/map_shop.xml|s/<use prefab="booster_gift" n="7" level="11"\/>/<use prefab="booster_gift" n="7" level="12"\/>/|assets/progression/map_shop.xml:199: the gift of the shop'"'"'s "countitem0" must stand beside level index 11, where it opens, not 12'
+  'progression/map_shop.xml|s/<use prefab="booster_gift" n="7" level="11"\/>/<use prefab="booster_gift" n="7" level="12"\/>/|assets/progression/map_shop.xml:205: the gift of the shop'"'"'s "countitem0" must stand beside level index 11, where it opens, not 12'
   'progression/map_shop.xml|/<use prefab="booster_gift" n="8"/d|scene "selectmap0": the map needs a booster gift for each of the shop'"'"'s 9 rows'
   'screens/curtain.xml|s/ call="EndIn"//|assets/screens/curtain.xml:51: clip "in" must call EndIn, each once and in that order, not ""'
   'map/gates.xml|s/<event at="2.1" call="Finish"\/>/<event at="1.4" call="Finish"\/>/|assets/map/gates.xml:32: clip "giftV2-open" must call EndAnimExplosion Finish, each once and in that order, not "Finish EndAnimExplosion"'
