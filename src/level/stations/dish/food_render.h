@@ -30,6 +30,8 @@ class FoodRender : public engine::Component {
   void MoveToTrash();
   /// Shows that nobody wants it.
   void Refuse() { anim->Play("refused"); }
+  /// Burnt food, tapped once: a hand over it shows the second tap that throws it away.
+  void AskSecondTap() { anim->Play("second_tap"); }
 
   // Clip events.
   void EndAnimClean();

@@ -60,7 +60,7 @@ void BurningSlot::Finish(DishState look) {
   kitchenControl->ChangeAnimKitchen(KitchenMood::kCooked);
 }
 
-void BurningSlot::TapBurnt() { doubleTap_.Tap(DoubleTap::kBurntFood) ? ThrowAway() : foodRender->Refuse(); }
+void BurningSlot::TapBurnt() { doubleTap_.Tap(DoubleTap::kBurntFood) ? ThrowAway() : foodRender->AskSecondTap(); }
 
 void BurningSlot::RestartBurnDelay() {
   StartStage(FoodState::finish, equipment().Kitchen(kitchenControl->baseKitchen).timeFire);
