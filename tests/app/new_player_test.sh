@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # new_player_test.sh BIN WxH CLOSE_WINDOW READ_PIXELS: under an X server of that size, a first launch in a window that
 # fills it. Clicks Play and then what each of the first lessons points at, where the driver says those are at the same
-# size; checks that the 16:9 picture is whole and centred, then closes the window.
+# size; lets a doughnut burn and throws it away by a double click; checks that the 16:9 picture is whole and centred,
+# then closes the window.
 set -euo pipefail
 bin=$1 size=$2 close_window=$3 read_pixels=$4
 width=${size%x*} height=${size#*x}
@@ -70,6 +71,39 @@ grep -q 'scene: Restaurent1' "$folder/log" || fail 'clicking Play did not open t
 [[ $answer == *'"ok":true'* && $answer == *'KitchenFireControl::ClickMe'* ]] || fail "the kitchen is not free: $answer"
 lit=$("$read_pixels" "$sky")
 (($(brightness "$lit") > $(brightness "$dimmed") + 60)) || fail "the lessons still dim the window: $dimmed, then $lit"
+
+# A doughnut left on the stove burns; the lesson on burnt food points at it, and a real double click throws it away.
+spot() {
+  ask screen
+  x= y=
+  local wanted="\"handler\":\"$1\",\"x\":([0-9]+),\"y\":([0-9]+)"
+  if [[ $answer =~ $wanted ]]; then
+    x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]}
+  fi
+}
+spot 'AddOnToKitchenFire::ClickMe'
+[[ -n $x ]] || fail "there is no dough to tap: $answer"
+xdotool mousemove --window "$window" "$x" "$y" click 1
+ask "tap $x $y"
+for _ in {1..30}; do
+  spot 'TutorialControl::DoubleClick'
+  [[ -n $x ]] && break
+  ask 'wait 1'
+  sleep 1
+done
+[[ -n $x ]] || fail "no lesson points at the burnt doughnut: $answer"
+sleep 1
+# Beside the lesson's hand, on the doughnut: dark when burnt, the pan's gold when it has gone.
+food=$((x - 25 * shown_height / 720)),$((y - 8 * shown_height / 720))
+burnt=$("$read_pixels" "$food")
+(($(brightness "$burnt") < 300)) || fail "the doughnut does not look burnt: $burnt"
+xdotool mousemove --window "$window" "$x" "$y" click --repeat 2 --delay 150 1
+ask "tap $x $y"
+ask "tap $x $y"
+ask 'wait 1'
+sleep 1
+gone=$("$read_pixels" "$food")
+(($(brightness "$gone") > 400)) || fail "a double click left the burnt doughnut on the stove: $burnt, then $gone"
 
 # The same dark bars lie either side of the picture, which reaches its edges.
 mapfile -t colours < <("$read_pixels" "$((width / 2)),$((top + 2))" "$((width / 2)),$((top + shown_height - 3))" \
