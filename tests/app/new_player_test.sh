@@ -47,6 +47,11 @@ left=$(((width - shown_width) / 2)) top=$(((height - shown_height) / 2))
 sky=$((left + shown_width * 3 / 10)),$((top + shown_height * 15 / 100))
 brightness() { echo $((16#${1:0:2} + 16#${1:2:2} + 16#${1:4:2})); }
 
+# The start screen's time runs from its first frame, which a busy machine may draw late.
+for _ in {1..60}; do
+  grep -q 'first frame' "$folder/log" && break
+  sleep 0.5
+done
 ask 'wait 4'
 sleep 4
 taps=0 dimmed=ffffff
