@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # new_player_test.sh BIN WxH CLOSE_WINDOW READ_PIXELS: under an X server of that size, a first launch in a window that
 # fills it. Clicks Play and then what each of the first lessons points at, where the driver says those are at the same
-# size; lets a doughnut burn and throws it away by a double click; checks that the 16:9 picture is whole and centred,
-# then closes the window.
+# size; lets a doughnut burn and throws it away by a double click, and sees the hand that a single click on burnt food
+# shows; checks that the 16:9 picture is whole and centred, then closes the window.
 set -euo pipefail
 bin=$1 size=$2 close_window=$3 read_pixels=$4
 width=${size%x*} height=${size#*x}
@@ -88,6 +88,7 @@ spot() {
 }
 spot 'AddOnToKitchenFire::ClickMe'
 [[ -n $x ]] || fail "there is no dough to tap: $answer"
+dough=("$x" "$y")
 xdotool mousemove --window "$window" "$x" "$y" click 1
 ask "tap $x $y"
 for _ in {1..30}; do
@@ -109,6 +110,19 @@ ask 'wait 1'
 sleep 1
 gone=$("$read_pixels" "$food")
 (($(brightness "$gone") > 400)) || fail "a double click left the burnt doughnut on the stove: $burnt, then $gone"
+
+# The next one burns with no lesson. A single click on it is half of the double click, and a hand shows the rest.
+xdotool mousemove --window "$window" "${dough[@]}" click 1
+for _ in {1..40}; do
+  (($(brightness "$("$read_pixels" "$food")") < 300)) && break
+  sleep 0.5
+done
+(($(brightness "$("$read_pixels" "$food")") < 300)) || fail 'the second doughnut did not burn'
+under_hand=$((x + 17 * shown_height / 720)),$((y + 35 * shown_height / 720))
+xdotool mousemove --window "$window" "$x" "$y" click 1
+sleep 0.4
+hand=$("$read_pixels" "$under_hand")
+(($(brightness "$hand") > 650)) || fail "a single click on burnt food shows no hand: $hand"
 
 # The same dark bars lie either side of the picture, which reaches its edges.
 mapfile -t colours < <("$read_pixels" "$((width / 2)),$((top + 2))" "$((width / 2)),$((top + shown_height - 3))" \
