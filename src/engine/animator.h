@@ -32,7 +32,6 @@ class Animator : public Component {
   /// The clip that is playing or holding its last pose; empty for none.
   std::string_view Current() const;
   bool IsPlaying() const { return current_ && !finished_; }
-  void SetSpeed(float speed) { speed_ = speed; }
   /// Makes every clip follow this clock, whatever it says.
   void SetClock(Clock clock) { clock_ = clock; }
   /// Runs each time a clip reaches its end. Guard it.

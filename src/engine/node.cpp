@@ -218,6 +218,4 @@ void Node::Resized() {
 
 void Node::CancelTweens() { world().scheduler.CancelTweens(*this); }
 
-bool Node::IsTweening() const { return world().scheduler.HasTween(*this); }
-
 }  // namespace engine

@@ -145,7 +145,6 @@ class Node final : public Object {
 
   /// Ends this node's tweens without completing them. Its children's go on.
   void CancelTweens();
-  bool IsTweening() const;
 
  private:
   friend class Builder;

@@ -30,7 +30,6 @@ Tween& Tween::MoveLocalTo(Vec2 pixels) { return Change(&Node::position, &Node::S
 Tween& Tween::ScaleTo(Vec2 scale) { return Change<Vec2>(&Node::scale, &Node::SetScale, scale); }
 Tween& Tween::RotateTo(float degrees) { return Change(&Node::rotation, &Node::SetRotation, degrees); }
 Tween& Tween::FadeTo(float alpha) { return Change(&Node::alpha, &Node::SetAlpha, alpha); }
-Tween& Tween::TintTo(Color tint) { return Change(&Node::tint, &Node::SetTint, tint); }
 
 Tween& Tween::Along(std::vector<Vec2> points) {
   if (points.size() < 4) return points.empty() ? *this : MoveTo(points.back());

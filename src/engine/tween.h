@@ -23,7 +23,6 @@ class Tween {
   Tween& ScaleTo(float scale) { return ScaleTo({scale, scale}); }
   Tween& RotateTo(float degrees);
   Tween& FadeTo(float alpha);
-  Tween& TintTo(Color tint);
   Tween& Value(float from, float to, std::function<void(float)> update);
 
   Tween& Eased(Ease ease);

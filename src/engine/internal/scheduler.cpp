@@ -62,11 +62,6 @@ void Scheduler::CancelTweens(const Node& target) {
   for (auto& tween : tweens_) tween->ended_ |= tween->target_.id() == target.objectId();
 }
 
-bool Scheduler::HasTween(const Node& target) const {
-  return std::ranges::any_of(
-      tweens_, [&](const auto& tween) { return !tween->ended_ && tween->target_.id() == target.objectId(); });
-}
-
 // The lists grow while they are walked; what is added waits for the next step.
 void Scheduler::Step() {
   for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {

@@ -31,7 +31,6 @@ class Scheduler {
 
   Tween& AddTween(Component& owner, Node& target, float seconds);
   void CancelTweens(const Node& target);
-  bool HasTween(const Node& target) const;
 
   void Step();
   void Sweep();

@@ -31,13 +31,6 @@ void ScrollView::SetNormalized(float position) {
   if (std::isfinite(position)) MoveTo(position * Range());
 }
 
-void ScrollView::CentreOn(const Node& target) {
-  MoveTo(offset_);
-  const Vec2 at = node().ToCanvas().Inverse()(target.WorldPosition() * kPixelsPerUnit);
-  speed_ = 0;
-  MoveTo(offset_ + Along(at - node().Box().Centre()));
-}
-
 void ScrollView::MoveTo(float offset) {
   offset_ = std::clamp(offset, 0.f, Range());
   const Rect view = node().Box(), inside = content().Box();

@@ -13,8 +13,6 @@ class ScrollView : public Control {
   /// 0 at the left or top end, 1 at the other.
   float Normalized() const;
   void SetNormalized(float position);
-  /// Brings a node of the content as near to the middle as the range allows.
-  void CentreOn(const Node& target);
   void Wheel(float notches);
 
   void Press(Vec2 point) override;
