@@ -77,6 +77,7 @@ cases=(
   'levels/World1.xml|s/ lesson="Tut_Donut1"//; /id="2-2"/s/\/>$/ lesson="Tut_Donut1"\/>/|assets/levels/World1.xml: Tut_Donut1 belongs on tier 1 of level 2'
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
   'offers/daily_bonus.xml|s/ tap="DailyBonus::Claimx2"//|the handler DailyBonus::Claimx2 is bound in no file'
+  'level_ui/hud.xml|s/tap="UIControl::OpenPause"/tap="GameManager::BackBt"/|the handler GameManager::BackBt is listed as bound in no file, but is bound or gone'
 )
 
 # Breaks one rule in a folder of its own, and prints what went wrong, if anything.

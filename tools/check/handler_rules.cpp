@@ -147,14 +147,23 @@ void CheckHandlersBound(Report& report) {
     }
   }
   std::set<std::string> names;
+  std::set<std::string, std::less<>> listed;
   for (const auto& [call, type] : unbound) {
     for (const engine::Method& method : engine::ComponentTypes().at(type)->methods) {
       const std::string handler = fmt::format("{}::{}", type, method.name);
-      if (method.call == call && !kUnboundHandlers.contains(handler)) names.insert(handler);
+      if (method.call != call) continue;
+      if (kUnboundHandlers.contains(handler)) {
+        listed.insert(handler);
+      } else {
+        names.insert(handler);
+      }
     }
   }
   for (const std::string& name : names) report.Expect(false, "the handler {} is bound in no file", name);
-  report.Expect(true, "");
+  // The list stays short: a handler that some file binds after all, or that has gone, comes off it.
+  for (const std::string& name : kUnboundHandlers) {
+    report.Expect(listed.contains(name), "the handler {} is listed as bound in no file, but is bound or gone", name);
+  }
 }
 
 const AssetRule kHandlerRules[] = {AssetRule(CheckHandlersBound)};
