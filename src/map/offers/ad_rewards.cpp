@@ -1,6 +1,7 @@
 #include "map/offers/ad_rewards.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/rewards/grant.h"
 #include "core/rewards/open_box.h"
 #include "core/save/user_data.h"
 #include "core/scenes/data_play_scenes.h"
@@ -18,12 +19,14 @@ namespace {
 constexpr char kAdItem[] = "ad_item";
 constexpr std::chrono::hours kItemWait{4};
 constexpr int kItemBoxLook = 2;
+constexpr int kShopGems = 3;
 
 }  // namespace
 
 ENGINE_DESCRIBE(AdRewards) {
   FIELD(addSoon);
   HANDLER(OpenPopUpShowItem);
+  HANDLER(ShowAdsGemShop);
 }
 
 std::string AdRewards::ItemCaption() {
@@ -35,6 +38,10 @@ void AdRewards::OpenPopUpShowItem() {
   const bool waiting = IsAhead(Player().timeAdsItem);
   addSoon->SetActive(waiting && !addSoon->activeSelf());
   if (!waiting) Watch(kAdItem, [this] { GiveItem(); });
+}
+
+void AdRewards::ShowAdsGemShop() {
+  Watch("ad_gem_shop", [] { Grant({StringData::ItemGem, kShopGems}, {.placement = "ad_reward_shop"}); });
 }
 
 void AdRewards::Watch(std::string placement, engine::Action reward) {

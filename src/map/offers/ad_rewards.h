@@ -4,7 +4,7 @@
 
 namespace zaffrin {
 
-/// What a map gives for a rewarded ad: a random item every four hours.
+/// What a map gives for a rewarded ad: a random item every four hours, and a few gems in the shop at any time.
 class AdRewards : public engine::Component {
   ENGINE_COMPONENT(AdRewards);
 
@@ -13,6 +13,7 @@ class AdRewards : public engine::Component {
 
   /// The item's button. During the wait it shows or hides a hint instead.
   void OpenPopUpShowItem();
+  void ShowAdsGemShop();
 
  private:
   void Watch(std::string placement, engine::Action reward);
