@@ -60,7 +60,6 @@ const std::set<std::string, std::less<>> kUnboundHandlers{
     "Calltutx2coin::run",
     "CharacterOderChil::SoundIdle",
     "CupCakeControl::ClosePopUp",
-    "DataLevelControl::LikeMe",
     "GameManager::BackBt",
     "SendMessageToParent::SendMessageParent",
     "SpaceKitchenAUtoMulti::AddOnKitchenFire",
