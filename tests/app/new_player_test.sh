@@ -99,9 +99,14 @@ for _ in {1..30}; do
 done
 [[ -n $x ]] || fail "no lesson points at the burnt doughnut: $answer"
 sleep 1
-# Beside the lesson's hand, on the doughnut: dark when burnt, the pan's gold when it has gone.
+# Beside the lesson's hand, on the doughnut: dark when burnt, the pan's gold when it has gone. The grey smoke that rises
+# over burnt food may pass the point, so it is read a few times.
 food=$((x - 25 * shown_height / 720)),$((y - 8 * shown_height / 720))
-burnt=$("$read_pixels" "$food")
+for _ in {1..8}; do
+  burnt=$("$read_pixels" "$food")
+  (($(brightness "$burnt") < 300)) && break
+  sleep 0.25
+done
 (($(brightness "$burnt") < 300)) || fail "the doughnut does not look burnt: $burnt"
 xdotool mousemove --window "$window" "$x" "$y" click --repeat 2 --delay 150 1
 ask "tap $x $y"
