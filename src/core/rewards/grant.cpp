@@ -52,6 +52,7 @@ engine::Vec2 ScatteredSpot() {
 
 void Credit(const Reward& reward, std::string_view placement) {
   reward.IsOfCustomer() ? CreditCustomer(reward) : CreditPlayer(reward);
+  User().SaveSoon();
   if (SceneHub::current) SceneHub::current->ShowCredit(reward);
   if (Reporter::current && !placement.empty()) Reporter::current->ReportReward(reward, placement);
 }

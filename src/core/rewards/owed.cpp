@@ -26,6 +26,8 @@ void Owed::Settle() const { Pay(number_); }
 
 bool Owed::TakeOver() const { return ledger->debts.erase(number_) > 0; }
 
+bool AnyRewardOwed() { return !ledger->debts.empty(); }
+
 void SettleOwedRewards() {
   while (!ledger->debts.empty()) Pay(ledger->debts.begin()->first);
 }

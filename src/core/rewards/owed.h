@@ -21,6 +21,9 @@ class Owed {
   int number_ = 0;
 };
 
+/// Whether some payment still waits.
+bool AnyRewardOwed();
+
 /// Pays whatever is still owed. This comes before each save, change of scene and quit.
 void SettleOwedRewards();
 

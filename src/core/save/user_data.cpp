@@ -98,6 +98,15 @@ void UserData::WriteRecords() {
   platform::Store().Flush();
 }
 
+void UserData::SaveSoon() {
+  constexpr char kName[] = "save soon";
+  // Paying what is owed credits it, which asks again.
+  const auto write = [this] {
+    if (!AnyRewardOwed()) WriteRecords();
+  };
+  if (!IsCallPending(kName)) CallAfter(0, write, kName, engine::Clock::kReal);
+}
+
 void UserData::OnPause(bool paused) {
   if (paused) SaveData();
 }

@@ -27,6 +27,10 @@ class UserData : public engine::Component, public SaveDataUser {
   void SaveData();
   /// Writes the four records in one transaction. If the disk refuses, the old save stays.
   void WriteRecords();
+  /// Writes the four records once this step is over, so that what was just won survives a crash. Each step writes once
+  /// at most, with whatever else it changed. While a reward is owed the write waits for it, so that a crash loses both
+  /// or neither, and the reward is not paid before its Claim.
+  void SaveSoon();
   /// Takes over a save from `ReadCloudSave`, and makes its selected world current. Nothing is written.
   void Replace(SaveDataUser save);
   /// Ends the start screen's loading.

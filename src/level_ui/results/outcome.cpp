@@ -127,6 +127,7 @@ Winnings PayWin(int coin, int combo, int rovuPieces) {
   User().levelSave.lastLevel = Tier().level - 1;
   UnlockNextLevel();
   User().SaveDataLevel(User().levelSave, Player().selectworld);
+  User().SaveSoon();
 
   DataPlayScenes->isRunAnim = true;
   // A second Rovu piece only flies one more gem on the map.

@@ -17,6 +17,8 @@ void Purchase(std::string_view product, engine::Action grant, engine::Action oth
     ++Player().used_iap;
     CountMission("purchase_iap", 1);
     grant();
+    // What was paid for is kept at once.
+    User().SaveSoon();
   });
 }
 

@@ -249,6 +249,17 @@ TEST_F(MapShopTest, TheMapShowsTheShopButtonsFromTheirLevelsAndMarksADoubleGemDa
   EXPECT_FALSE(IsShown("shopBtn/double"));
 }
 
+TEST_F(MapShopTest, WhatWasBoughtOutlivesACrashAStepLater) {
+  Open(ShopControl::kGems, R"({"publicData": {"Gem": 0}})");
+  Tap("ShopControl::BuyPack(gem_pack0)");
+  const int gems = Player().Gem;
+  ASSERT_GT(gems, 0);
+  Wait(.1);
+  driver.Kill();
+  Restart();
+  EXPECT_EQ(Player().Gem, gems);
+}
+
 TEST_F(MapShopTest, ABundleClosesTheShopAndRemovingAdsTakesItsButtonAway) {
   Open(ShopControl::kPacks, R"({"publicData": {"Gem": 0}})");
   Tap("ShopControl::BuyPack(bundle0)");
