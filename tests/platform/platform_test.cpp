@@ -60,14 +60,26 @@ TEST_F(PlatformTest, AnUnusableDataFolderIsReportedAndLeftAlone) {
   EXPECT_THAT(error, HasSubstr("in use by another copy"));
   EXPECT_EQ(DataDir(), options_.dataDir);
 
-  options_.dataDir = scratch_ / "damaged";
-  const std::string junk(2000, 'x');
-  ASSERT_FALSE(WriteFile(options_.dataDir / "store.sqlite", junk));
-  EXPECT_THAT(Start(), HasSubstr("store.sqlite"));
-  EXPECT_EQ(ReadFile(options_.dataDir / "store.sqlite"), junk);
-
   options_.dataDir /= "store.sqlite/below";
   EXPECT_THAT(Start(), HasSubstr("cannot write to the data folder"));
+}
+
+TEST_F(PlatformTest, ADamagedStoreIsSetAsideWholeAndTheRestOfTheFolderKept) {
+  ASSERT_EQ(Start(), "");
+  const std::string id = Device().UniqueId();
+  const std::filesystem::path store = options_.dataDir / "store.sqlite";
+  const std::string junk(2000, 'x');
+  for (const char* aside : {"store.sqlite.damaged", "store.sqlite.damaged2"}) {
+    platform_.reset();
+    ASSERT_FALSE(WriteFile(store, junk));
+    ASSERT_EQ(Start(), "");
+    EXPECT_EQ(ReadFile(options_.dataDir / aside), junk);
+    EXPECT_EQ(Device().UniqueId(), id);
+  }
+  Store().SetInt("coins", 3);
+  ASSERT_TRUE(Store().Flush());
+  ASSERT_EQ(Start(), "");
+  EXPECT_EQ(Store().GetInt("coins"), 3);
 }
 
 TEST_F(PlatformTest, SettingsComeFromTheFileAndThenTheOverrides) {

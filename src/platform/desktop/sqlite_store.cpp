@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <variant>
@@ -32,7 +33,15 @@ class SqliteStore final : public KeyValueStore {
 
   std::string Problem() const {
     if (sqlite3_db_readonly(database_.get(), "main") == 1) return "it is read-only";
-    return sqlite3_errmsg(database_.get());
+    const std::string message = sqlite3_errmsg(database_.get());
+    const int system = sqlite3_system_errno(database_.get());
+    return system == 0 ? message : fmt::format("{}: {}", message, std::strerror(system));
+  }
+
+  /// Whether the file is there but holds no sound store, as opposed to one that cannot be reached.
+  bool Damaged() const {
+    const int status = sqlite3_errcode(database_.get());
+    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
   }
 
   bool HasKey(std::string_view key) const override { return values_.contains(key); }
@@ -61,7 +70,7 @@ class SqliteStore final : public KeyValueStore {
       changed_.clear();
       return true;
     }
-    spdlog::error("Cannot save: {}", Problem());
+    spdlog::error("Cannot save the game ({}). The last save is kept, and the next save tries again.", Problem());
     Run("ROLLBACK");
     return false;
   }
@@ -133,12 +142,39 @@ class SqliteStore final : public KeyValueStore {
   std::set<std::string> changed_;
 };
 
+namespace fs = std::filesystem;
+
+/// Moves a damaged store, with its log, to the first free name beside it, so that it can still be rescued by hand.
+std::optional<fs::path> SetAside(const fs::path& file) {
+  fs::path aside;
+  std::error_code failure;
+  for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number) {
+    aside = file.string() + (number == 1 ? ".damaged" : fmt::format(".damaged{}", number));
+  }
+  fs::rename(file, aside, failure);
+  if (failure) return std::nullopt;
+  for (const char* companion : {"-wal", "-shm"}) {
+    fs::rename(file.string() + companion, aside.string() + companion, failure);
+  }
+  return aside;
+}
+
 }  // namespace
 
-std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file, bool durable, std::string& error) {
+std::unique_ptr<KeyValueStore> OpenSqliteStore(const fs::path& file, bool durable, std::string& error) {
   auto store = std::make_unique<SqliteStore>();
   if (store->Open(file, durable)) return store;
-  error = fmt::format("cannot use the save file {}: {}", file.string(), store->Problem());
+  if (store->Damaged()) {
+    const std::string problem = store->Problem();
+    store.reset();
+    if (const std::optional<fs::path> aside = SetAside(file)) {
+      spdlog::error("The save file {} is damaged ({}). It is kept as {}, and a new save is begun.", file.string(),
+                    problem, aside->string());
+      store = std::make_unique<SqliteStore>();
+      if (store->Open(file, durable)) return store;
+    }
+  }
+  error = fmt::format("cannot use the save file {}: {}", file.string(), store ? store->Problem() : "it is damaged");
   return nullptr;
 }
 
