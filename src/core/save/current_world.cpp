@@ -71,6 +71,7 @@ void UserData::SaveUpgrade(const DataUpgrade& upgrades, int index, int indexW) {
     saved->id.push_back(id);
     saved->value.push_back(level);
   }
+  SaveSoon();
 }
 
 void UserData::FixDataUpgrade(int indexWorld, int indexRes, std::string_view nameID, int indexupgrade) {

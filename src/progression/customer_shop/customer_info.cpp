@@ -90,6 +90,7 @@ void InfoCustomer::UnlockClick() {
   saved.unlocked = true;
   saved.level += 1;
   saved.process -= needed;
+  User().SaveSoon();
   ChangeUpdate();
   ShopCustomer::instance->ShowOwnedCount();
   Celebrate("unlocked");
@@ -108,6 +109,7 @@ void InfoCustomer::LevelUpClick() {
   saved.unlocked = true;
   saved.level = level + 1;
   saved.process -= pieces;
+  User().SaveSoon();
   ChangeUpdate();
   Celebrate("levelled");
 }

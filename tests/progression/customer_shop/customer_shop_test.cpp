@@ -83,6 +83,22 @@ class CustomerShopTest : public MapTest {
   }
 };
 
+TEST_F(CustomerShopTest, AnUnlockAndALevelUpOutliveACrashAStepLater) {
+  Begin();
+  Saved(5).process = 20;
+  Open();
+  Reach("card5/info");
+  Tap("card5/info");
+  Tap(kUnlock);
+  Tap(kLevelUp);
+  Wait(.1);
+  driver.Kill();
+  Restart();
+  EXPECT_EQ(Saved(5).level, 2);
+  EXPECT_EQ(Saved(5).process, 0);
+  EXPECT_EQ(Player().Gem, 490);
+}
+
 TEST_F(CustomerShopTest, ACustomerIsUnlockedLevelledChosenAndThenWalksIntoALevel) {
   Begin();
   Saved(5).process = 20;
