@@ -16,6 +16,44 @@ constexpr long kInputsPerRun = 500;
 constexpr int kWorldCount = 5;
 constexpr double kDay = 24 * 3600;
 
+/// A day inside each window of the calendar, in a year whose weekly rotation and seasons the game knows. The weekdays
+/// hold the three weekly events by pairs, the food court (Monday), the playing event (Wednesday) and the food truck
+/// (Friday and Saturday), with Sunday for none; then a day of double gems, Mother's Day and halloween. The pass runs
+/// all year for a player far enough on, and the love event and the slot machine by level and by day.
+struct Window {
+  std::chrono::year_month_day date;
+  /// Whole weeks that may be added and stay inside it, so that the twelve weeks of the rotation all come up.
+  int weeks;
+};
+constexpr std::chrono::year kYear{2032};
+constexpr Window kWindows[] = {{kYear / 3 / 1, 12}, {kYear / 3 / 2, 12}, {kYear / 3 / 3, 12}, {kYear / 3 / 4, 12},
+                               {kYear / 3 / 5, 12}, {kYear / 3 / 6, 12}, {kYear / 3 / 7, 12}, {kYear / 2 / 14, 1},
+                               {kYear / 5 / 10, 1}, {kYear / 10 / 31, 3}};
+
+/// What was won, each of which only grows.
+struct Progress {
+  int levelMax;
+  int star;
+  int gemsEarned;
+  int customerLevels;
+
+  static Progress Now() {
+    int levels = 0;
+    for (const CustomerData& customer : User().dataCustomer.listCustomerDatas) levels += customer.level;
+    return {Player().levelMax, Player().star, Player().GemEarn, levels};
+  }
+
+  std::optional<std::string> LostSince(const Progress& before) const {
+    for (const auto& [name, was, is] :
+         {std::tuple{"levels reached", before.levelMax, levelMax}, std::tuple{"stars", before.star, star},
+          std::tuple{"gems earned", before.gemsEarned, gemsEarned},
+          std::tuple{"customer levels", before.customerLevels, customerLevels}}) {
+      if (is < was) return fmt::format("{} fell from {} to {}", name, was, is);
+    }
+    return std::nullopt;
+  }
+};
+
 /// Plays at random, from a random save on a random day.
 class Monkey {
  public:
@@ -23,12 +61,13 @@ class Monkey {
 
   void Run(long inputs) {
     if (!Holds(driver_.Launch(Beginning()))) return;
+    won_ = Progress::Now();
     for (input_ = 0; input_ < inputs; ++input_) {
       Act();
       driver_.Wait(OneIn(25) ? Below(20) : OneIn(3) ? 0 : Below(90) / 100.0);
       if (!driver_.running() && !Holds(driver_.Restart())) return;
       if (OneIn(200)) driver_.game().runtime().Draw();
-      if (!Holds(TakeAssetProblems()) || !Holds(SoundSave())) return;
+      if (!Holds(TakeAssetProblems()) || !Holds(SoundSave()) || !Holds(KeptWhatWasWon())) return;
       ++report_.checked;
     }
     platform::Ads().SetOutcome(platform::AdOutcome::Reward);
@@ -46,7 +85,11 @@ class Monkey {
   }
 
   DriverOptions Beginning() {
-    DriverOptions options{.now = fmt::format("2032-{:02}-{:02}T{:02}:59:07Z", 1 + Below(12), 1 + Below(28), Below(24)),
+    const Window& window = kWindows[Below(std::size(kWindows))];
+    const std::chrono::year_month_day day{std::chrono::sys_days(window.date) + std::chrono::weeks(Below(window.weeks))};
+    DriverOptions options{.now = fmt::format("{}-{:02}-{:02}T{:02}:{:02}:07Z", static_cast<int>(day.year()),
+                                             static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
+                                             Below(24), OneIn(3) ? 59 : Below(60)),
                           .seed = seed_,
                           .settings = {{"server.boards", OneIn(2) ? "true" : "false"}}};
     if (!OneIn(12)) options.progress = fmt::format("{}:{}", OneIn(2) ? 0 : Below(kWorldCount), 1 + Below(115));
@@ -87,9 +130,19 @@ class Monkey {
       driver_.Skip(AnyJump());
       driver_.game().Resume();
     } else {
-      if (OneIn(3)) driver_.Kill();
+      const bool kill = OneIn(3);
+      engine::Log("monkey {}: {}", input_, kill ? "kill" : "restart");
+      if (kill) driver_.Kill();
       Holds(driver_.Restart(AnyJump()));
     }
+  }
+
+  /// What was won stays won, through restarts and kills too.
+  Outcome KeptWhatWasWon() {
+    const Progress now = Progress::Now();
+    const std::optional<std::string> lost = now.LostSince(won_);
+    won_ = now;
+    return {lost.value_or("")};
   }
 
   double AnyJump() { return OneIn(8) ? -Below(kDay) : OneIn(3) ? Below(9 * kDay) : Below(3600); }
@@ -111,6 +164,7 @@ class Monkey {
   Report& report_;
   Driver driver_;
   long input_ = 0;
+  Progress won_{};
 };
 
 void CheckMonkey(const CheckOptions& options, Report& report) {
@@ -125,7 +179,8 @@ void CheckMonkey(const CheckOptions& options, Report& report) {
   report.figures["runs"] = runs.size();
 }
 
-const Check kMonkey("monkey", "Random input never crashes the game, spoils the save or leads to a dead end",
+const Check kMonkey("monkey",
+                    "Random input never crashes the game, spoils the save, loses what was won or leads to a dead end",
                     CheckMonkey);
 
 }  // namespace

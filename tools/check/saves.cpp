@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -160,6 +162,27 @@ void TryKill(int seed, Report& report) {
              [&] { return Outcome{whole() ? "" : fmt::format("the records hold {}", fmt::join(Counters(), ", "))}; }});
 }
 
+/// The errors that the game logs while `run` runs, whatever the log's level.
+std::string ErrorsDuring(const std::function<void()>& run) {
+  const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(32);
+  const std::shared_ptr<spdlog::logger> before = spdlog::default_logger();
+  const spdlog::level::level_enum level = before->level();
+  spdlog::set_default_logger(std::make_shared<spdlog::logger>("errors", sink));
+  spdlog::set_level(spdlog::level::err);
+  run();
+  spdlog::set_default_logger(before);
+  spdlog::set_level(level);
+  return fmt::to_string(fmt::join(sink->last_formatted(), ""));
+}
+
+/// Says what is missing from the log, if anything.
+Outcome Logged(const std::string& log, std::initializer_list<const char*> words) {
+  for (const char* word : words) {
+    if (log.find(word) == std::string::npos) return {fmt::format("the log does not say \"{}\": {}", word, log)};
+  }
+  return {};
+}
+
 void TryFullDisk(Report& report) {
   Driver driver;
   const auto fillDisk = [&] {
@@ -169,11 +192,14 @@ void TryFullDisk(Report& report) {
     const rlimit nothing{0, before.rlim_max};
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &nothing);
-    SaveCounters(2);
-    const Outcome played = ReachMap(driver);
-    driver.Quit();
+    Outcome played;
+    const std::string log = ErrorsDuring([&] {
+      SaveCounters(2);
+      played = ReachMap(driver);
+      driver.Quit();
+    });
     setrlimit(RLIMIT_FSIZE, &before);
-    return played;
+    return played ? Logged(log, {"Cannot save the game", "The last save is kept"}) : played;
   };
   ExpectAll(report, {[&] { return StartUp(driver, {.progress = "0:20"}); }, fillDisk, [&] { return driver.Restart(); },
                      [] {
@@ -181,20 +207,45 @@ void TryFullDisk(Report& report) {
                      }});
 }
 
+/// Everything in the data folder but the store, by name.
+std::map<std::string, std::string> FilesBesideTheStore(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (entry.is_regular_file() && !name.starts_with("store.sqlite")) {
+      std::ifstream file(entry.path());
+      files[name].assign(std::istreambuf_iterator<char>(file), {});
+    }
+  }
+  return files;
+}
+
 void TryDamagedStore(Report& report) {
-  namespace fs = std::filesystem;
   const std::string rubbish(5000, '#');
   Driver driver;
-  driver.Launch({});
-  driver.Quit();
-  std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(driver.dataDir())) {
-    if (entry.is_regular_file() && entry.file_size() > 0) std::ofstream(files.emplace_back(entry.path())) << rubbish;
-  }
-  const Outcome restarted = driver.Restart();
-  report.Expect(restarted.error.find("save file") != std::string::npos, "it was not refused: {}", restarted.error);
-  for (const fs::path& file : files)
-    report.Expect(fs::file_size(file) == rubbish.size(), "{} was changed", file.string());
+  std::map<std::string, std::string> beside;
+  std::string log;
+  const auto damage = [&] {
+    driver.Quit();
+    beside = FilesBesideTheStore(driver.dataDir());
+    std::ofstream(driver.dataDir() / "store.sqlite") << rubbish;
+    Outcome restarted;
+    log = ErrorsDuring([&] { restarted = driver.Restart(); });
+    return restarted;
+  };
+  const auto setAside = [&] {
+    std::ifstream file(driver.dataDir() / "store.sqlite.damaged");
+    const std::string kept{std::istreambuf_iterator<char>(file), {}};
+    if (kept != rubbish) return Outcome{"the damaged file was not set aside whole"};
+    // The game may add to them, as to its analytics, but takes nothing away.
+    const std::map<std::string, std::string> after = FilesBesideTheStore(driver.dataDir());
+    for (const auto& [name, bytes] : beside) {
+      if (!after.contains(name) || !after.at(name).starts_with(bytes)) return Outcome{name + " was changed"};
+    }
+    return Logged(log, {"is damaged", "store.sqlite.damaged", "a new save is begun"});
+  };
+  ExpectAll(report, {[&] { return StartUp(driver, {.progress = "0:20"}); }, damage, setAside,
+                     [&] { return PlayALevel(driver); }});
 }
 
 /// A save in mid-game with every kind of window open. It is made in a process of its own, as the cases are.
@@ -262,7 +313,9 @@ void CheckSaves(const CheckOptions& options, Report& report) {
   for (const Report& one : RunCases(cases)) report.Add(one);
 }
 
-const Check kSaves("saves", "No damage to a save or an answer, and no kill while saving, loses what was sound",
+const Check kSaves("saves",
+                   "No damage to a save, an answer or the save file, no kill while saving and no full disk loses what "
+                   "was sound",
                    CheckSaves);
 
 }  // namespace
