@@ -96,7 +96,6 @@ bool UpgradeControl::Pay(int coins, int gems) {
   Player().Coin.at(Player().selectworld) -= coins;
   Player().Gem -= gems;
   counters_->Bump(StringData::ItemCoin);
-  if (totalGold + totalSpoon_ == 0) report_ = Owed(Guard([this] { ReportSpending(); }));
   totalGold += coins;
   totalSpoon_ += gems;
   return true;
@@ -152,7 +151,7 @@ void UpgradeControl::BuyGold(std::string pack) {
 
 void UpgradeControl::CloseUpgrade() {
   SaveLevels();
-  report_.Settle();
+  ReportSpending();
   AudioController::instance->BackButton();
   LoadingControl::instance->Loading(WorldMapScene());
   MetricsControl::instance->LogEventUpgradeEnd(engine::SceneTime());

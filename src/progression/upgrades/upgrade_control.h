@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/rewards/owed.h"
 #include "core/rewards/scene_hub.h"
 #include "engine/engine.h"
 
@@ -52,6 +51,9 @@ class UpgradeControl : public engine::Component, public SceneHub {
  private:
   void OnCreate() override;
   void OnStart() override;
+  // The spending is reported once, however the scene is left.
+  void OnSceneLeave() override { ReportSpending(); }
+  void OnQuit() override { ReportSpending(); }
 
   void LayTiles();
   void ShowRestaurant();
@@ -73,7 +75,6 @@ class UpgradeControl : public engine::Component, public SceneHub {
   // What the visit's upgrades have cost is reported in one sum, which also counts for the daily missions.
   int totalGold = 0;
   int totalSpoon_ = 0;
-  Owed report_;
 };
 
 /// The open upgrade scene.

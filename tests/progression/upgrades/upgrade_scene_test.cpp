@@ -110,6 +110,20 @@ TEST_F(UpgradeSceneTest, QuittingInTheSceneKeepsUpgradesAndBoughtCoins) {
   EXPECT_EQ(Player().Gem, 0);
 }
 
+TEST_F(UpgradeSceneTest, WhatIsBoughtInTheSceneOutlivesACrashAStepLater) {
+  Visit(1000, 0);
+  Buy("donutkitchen");
+  Tap("UpgradeControl::OpenGetMoreSpoon");
+  Tap("GetMoreSpoon::Buy1");
+  const int gems = Player().Gem;
+  ASSERT_GT(gems, 0);
+  Wait(.1);
+  driver.Kill();
+  Restart();
+  EXPECT_EQ(LevelOf("donutkitchen"), 1);
+  EXPECT_EQ(Player().Gem, gems);
+}
+
 TEST_F(UpgradeSceneTest, GemsMakeUpForMissingCoinsRoundedDown) {
   Visit(0, 2);
   Player().Coin[0] = PriceOf("donut") - 29;
