@@ -79,12 +79,8 @@ TEST_F(PopupStackTest, TheBackKeyPressesTheCloseButton) {
   EXPECT_FALSE(IsShown("update_notice"));
 }
 
-TEST_F(PopupStackTest, TheBackKeyWaitsForTheSceneTheTutorialAndTheCurtain) {
-  bool spinning = true;
-  PopupStack::instance->IgnoreBackWhile([&] { return spinning; });
+TEST_F(PopupStackTest, TheBackKeyWaitsForTheTutorialAndTheCurtain) {
   Tap("open_first");
-  driver.Back();
-  spinning = false;
   TutorialControl::instance->Init({.timeScale = 1});
   driver.Back();
   TutorialControl::instance->Close();

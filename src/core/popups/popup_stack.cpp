@@ -110,7 +110,6 @@ std::vector<std::string> PopupStack::Names() const {
 
 void PopupStack::Back() {
   if (LoadingControl::IsShowing() || TutorialControl::IsShowing()) return;
-  if (std::ranges::any_of(busy_, [](const auto& busy) { return busy(); })) return;
   const Entry* top = Top();
   // A copy, because the action usually takes its own entry away.
   if (const engine::Action back = top ? top->back : when_empty_) return back();

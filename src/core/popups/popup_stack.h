@@ -43,7 +43,6 @@ class PopupStack : public engine::Component {
   /// The back key. It is ignored while the curtain or the tutorial overlay shows.
   void Back();
   void WhenEmpty(engine::Action back) { when_empty_ = std::move(back); }
-  void IgnoreBackWhile(std::function<bool()> busy) { busy_.push_back(std::move(busy)); }
 
  private:
   struct Entry {
@@ -74,7 +73,6 @@ class PopupStack : public engine::Component {
   std::vector<Entry> entries_;
   std::vector<Closing> closing_;
   engine::Action when_empty_;
-  std::vector<std::function<bool()>> busy_;
 };
 
 }  // namespace zaffrin

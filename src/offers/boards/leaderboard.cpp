@@ -8,7 +8,7 @@
 namespace zaffrin {
 
 /// The leaderboard popup: players ranked by gems ever gained and by stars, each board with the player's own row and
-/// the one above it. Its other two tabs are still to come.
+/// the one above it. Its other two tabs show that they are coming soon.
 class LearderBoardController : public BoardDialog {
   ENGINE_COMPONENT(LearderBoardController);
 

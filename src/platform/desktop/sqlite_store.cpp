@@ -59,10 +59,6 @@ class SqliteStore final : public KeyValueStore {
     if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
   }
 
-  void DeleteAll() override {
-    for (const auto& entry : std::exchange(values_, {})) changed_.insert(entry.first);
-  }
-
   bool Flush() override {
     if (changed_.empty()) return true;
     const auto write = [this](const std::string& key) { return Write(key); };
