@@ -1,5 +1,8 @@
 // zaffrin-check screens: a tour of every scene and popup by taps, in every language, that reads what a player sees.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -512,12 +515,64 @@ void ListPopups(Report& report) {
   report.Expect(!report.notes.empty(), "no popup list was found");
 }
 
+/// The stand-in server, in a process of its own: the tour's cases are forked from this one, and a fork must not take
+/// over the server's threads in the middle of their work, with their locks held.
+class BoardServer {
+ public:
+  explicit BoardServer(const server::Options& options) {
+    int up[2], lifeline[2];
+    if (pipe(up) != 0 || pipe(lifeline) != 0) throw std::runtime_error("cannot make a pipe for the stand-in server");
+    std::fflush(nullptr);
+    child_ = fork();
+    if (child_ < 0) throw std::runtime_error("cannot start the stand-in server");
+    if (child_ == 0) {
+      close(up[0]);
+      close(lifeline[1]);
+      Serve(options, up[1], lifeline[0]);
+    }
+    close(up[1]);
+    close(lifeline[0]);
+    lifeline_ = lifeline[1];
+    for (char c; read(up[0], &c, 1) == 1 && c != '\n';) url_ += c;
+    close(up[0]);
+    if (url_.empty()) throw std::runtime_error("the stand-in server did not start");
+  }
+  ~BoardServer() {
+    close(lifeline_);
+    waitpid(child_, nullptr, 0);
+  }
+  BoardServer(const BoardServer&) = delete;
+  BoardServer& operator=(const BoardServer&) = delete;
+
+  const std::string& Url() const { return url_; }
+
+ private:
+  /// Serves until the lifeline's other end is closed.
+  [[noreturn]] static void Serve(const server::Options& options, int up, int lifeline) {
+    try {
+      const server::Server server(options);
+      const std::string url = server.Url() + "\n";
+      if (write(up, url.data(), url.size()) == static_cast<ssize_t>(url.size())) {
+        for (char c; read(lifeline, &c, 1) > 0;) {
+        }
+      }
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+    }
+    _exit(EXIT_SUCCESS);
+  }
+
+  pid_t child_ = -1;
+  int lifeline_ = -1;
+  std::string url_;
+};
+
 /// The boards' routes talk to a stand-in server, whose clock stands still at their time.
-std::unique_ptr<server::Server> ServeBoards(std::vector<Route>& routes) {
+std::unique_ptr<BoardServer> ServeBoards(std::vector<Route>& routes) {
   const auto online = std::ranges::find(routes, true, &Route::online);
   if (online == routes.end()) return nullptr;
   const platform::UtcTime now = *platform::ParseUtc(online->now);
-  auto server = std::make_unique<server::Server>(
+  auto server = std::make_unique<BoardServer>(
       server::Options{.salt = kServerSalt, .clock = [now] { return std::chrono::floor<std::chrono::seconds>(now); }});
   for (Route& route : routes) {
     if (!route.online) continue;
@@ -530,7 +585,7 @@ std::unique_ptr<server::Server> ServeBoards(std::vector<Route>& routes) {
 void CheckScreens(const CheckOptions& options, Report& report) {
   std::vector<Route> routes = Routes();
   std::erase_if(routes, [&](const Route& route) { return !options.Wants(route.name); });
-  const std::unique_ptr<server::Server> server = ServeBoards(routes);
+  const std::unique_ptr<BoardServer> server = ServeBoards(routes);
   std::vector<Case> cases{{"", ListPopups}};
   for (const Route& route : routes) {
     cases.push_back(
