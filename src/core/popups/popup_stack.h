@@ -37,6 +37,8 @@ class PopupStack : public engine::Component {
   /// False from the moment that it starts to close.
   bool IsOpen(const engine::Node& popup) const;
   bool Empty() const { return Top() == nullptr; }
+  /// Whether a closed popup is still on its way out.
+  bool Hiding() const { return !closing_.empty(); }
   /// Bottom first.
   std::vector<std::string> Names() const;
 

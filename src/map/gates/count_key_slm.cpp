@@ -29,6 +29,7 @@ void CountKeySLM::ShowCounter(bool shown) {
 }
 
 void CountKeySLM::TapItselfAfter(double seconds) {
+  opening_ = true;
   CallAfter(
       seconds, [this] { ClickThis(); }, kSelfTap);
 }
@@ -46,7 +47,10 @@ void CountKeySLM::OpenStage() {
 }
 
 void CountKeySLM::RevealStage(engine::Node& from) {
-  MapController::instance->VisibleLevel(from.WorldPosition(), [] { Hub().OpenPopupRate(0); });
+  MapController::instance->VisibleLevel(from.WorldPosition(), Guard([this] {
+                                          Hub().OpenPopupRate(0);
+                                          opening_ = false;
+                                        }));
 }
 
 }  // namespace zaffrin

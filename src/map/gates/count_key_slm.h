@@ -14,6 +14,9 @@ class CountKeySLM : public engine::Component {
   virtual void ClickThis() = 0;
   /// A flying key has landed on it.
   void FinishMoveKey() { counter_->Play("bump"); }
+  /// From the moment that it is found ready until its new stage has been shown and the prompt after it asked. What
+  /// else the map would show meanwhile waits for it.
+  bool Opening() const { return opening_; }
 
  protected:
   const LimitLevel& Stage() const;
@@ -32,6 +35,7 @@ class CountKeySLM : public engine::Component {
  private:
   engine::Ref<engine::Text> txtCountKey;
   engine::Ref<engine::Animator> counter_;
+  bool opening_ = false;
 };
 
 }  // namespace zaffrin

@@ -14,6 +14,7 @@
 #include "map/offers/event_prize.h"
 #include "map/offers/offers.h"
 #include "map/world/event_progress.h"
+#include "map/world/map_controller.h"
 #include "offers/battle_pass/battle_pass.h"
 #include "offers/boards/tournament.h"
 #include "offers/daily_bonus/daily_bonus.h"
@@ -38,6 +39,8 @@ constexpr int kAlwaysDrawPercent = 70;
 
 /// Whether this run has made its opening purchase offer.
 engine::PerRun<bool> showStartPack;
+
+bool GateOpens() { return MapController::instance && MapController::instance->OpensGate(); }
 
 /// True when it has ended the choice.
 using Step = bool (*)();
@@ -136,10 +139,20 @@ ENGINE_DESCRIBE(EntryChoice) {
 }
 
 void EntryChoice::Choose() {
+  if (GateOpens()) {
+    due_ = true;
+    return;
+  }
   if (Hub().IsBusy()) return;
   for (const Step step : kOrder) {
     if (step()) return;
   }
+}
+
+void EntryChoice::OnUpdate() {
+  if (!due_ || GateOpens() || Hub().IsBusy() || PopupStack::instance->Hiding()) return;
+  due_ = false;
+  Choose();
 }
 
 bool EntryChoice::OpenSeasonEvent() {

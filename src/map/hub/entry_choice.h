@@ -7,7 +7,8 @@ namespace zaffrin {
 class EventPrize;
 
 /// Picks the one popup that greets the player on a map. Its steps are tried in a fixed order, and the first that
-/// applies ends the choice. Nothing is opened over another popup or a hint.
+/// applies ends the choice. Nothing is opened over another popup or a hint. A gate that opens comes first: the choice
+/// waits until its popups, and the prompt after them, are closed.
 class EntryChoice : public engine::Component {
   ENGINE_COMPONENT(EntryChoice);
 
@@ -21,6 +22,9 @@ class EntryChoice : public engine::Component {
   bool OpenSeasonEvent();
 
  private:
+  void OnUpdate() override;
+
+  bool due_ = false;  ///< Asked for while a gate opened.
   engine::Ref<engine::Node> PopupNewWorld;
   engine::Ref<engine::Node> tutNewEvent;
   engine::Ref<EventPrize> popupRewardEventLove;

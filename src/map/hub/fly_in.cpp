@@ -25,6 +25,8 @@ constexpr int kWorldThatKeepsNext = 1;
 
 bool HasNextLevel() { return User().GetNextLevel(Player().selectworld) != UserData::kNoLevel; }
 
+bool OpensGate() { return MapController::instance->OpensGate(); }
+
 int CounterKind(Kind kind) { return kind == Kind::kGem ? StringData::ItemGem : StringData::ItemCoin; }
 
 bool IsUnshown(int StructSelectMap::*field) {
@@ -102,8 +104,8 @@ void FlyIn::GoOn() {
     goOnWhenLanded_ = true;
     return;
   }
-  // An event's map has no use for the world's next level.
-  if (!DataPlayScenes->next || !HasNextLevel() || !Hub().IsWorldMap() || Hub().IsBusy()) {
+  // An event's map has no use for the world's next level, and a gate that opens shows its new stage first.
+  if (!DataPlayScenes->next || !HasNextLevel() || !Hub().IsWorldMap() || Hub().IsBusy() || OpensGate()) {
     return Hub().ShowPopUpMenuScene();
   }
   Hub().OpenNextLevel(User().levelSave.lastLevel);
@@ -130,7 +132,8 @@ void FlyIn::Launch(Kind kind, int count) {
 void FlyIn::CheckEndFly() {
   if (--coinFly > 0) return;
   if (std::exchange(goOnWhenLanded_, false)) return GoOn();
-  if (!HasNextLevel() || Hub().IsBusy()) return;
+  // The popups of a gate that opens are no reason to drop the choice: it waits for them.
+  if (!OpensGate() && (!HasNextLevel() || Hub().IsBusy())) return;
   if (Player().selectworld != kWorldThatKeepsNext) DataPlayScenes->next = false;
   Hub().ShowPopUpMenuScene();
 }

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "bot/autoplay.h"
 #include "map/world/map_test.h"
 
 namespace zaffrin {
@@ -108,6 +109,54 @@ TEST_F(MapTest, AReadyRestaurantOpensAndItsRewardIsPaidOnceHoweverItIsLeft) {
     EXPECT_EQ(Player().Gem, gems + 3);
     EXPECT_EQ(ItemsHeld(), items + 3);
     EXPECT_TRUE(User().HasUnlimitedHearts());
+    EXPECT_EQ(User().levelSave.levelUnlock, 35);
+  }
+}
+
+TEST_F(MapTest, TheFirstRestaurantShowsItsPopupsOneAfterAnotherAndLosesNone) {
+  using Names = std::vector<std::string>;
+  const struct {
+    bool restarts;  // before the map is seen again, so that no interstitial has been shown in this run
+    Names come;
+  } cases[] = {{false, {"restaurant_reward", "rate", "starter_pack"}},
+               {true, {"ad_card", "restaurant_reward", "rate", "starter_pack"}}};
+  for (const auto& [restarts, come] : cases) {
+    SCOPED_TRACE(restarts);
+    Prepare("0:34");
+    OpenMap();
+    Wait(1);
+    ASSERT_THAT(Popups(), IsEmpty());
+    Player().rateInGame = false;
+    Tap("level35");
+    Tap("PopUpSelectMap::Play");
+    ASSERT_TRUE(Autoplay(driver).won);
+    WaitUntil([&] { return driver.CanTap("EndGameControl::Greate"); });
+    if (restarts) {
+      Restart();
+      platform::Ads().SetOutcome(platform::AdOutcome::Card);
+      RemoteConfigController::instance->level_open_event_plaing = 1000;
+      Tap("DataLevelControl::Play");
+    } else {
+      Tap("EndGameControl::Greate");
+    }
+    RemoteConfigController::instance->percent_show_freegem = 50;  // the run's opening offer, before any draw
+    WaitForScene(WorldMapScene());
+
+    // Each is read for a second and closed; the next may come only then.
+    Names came;
+    double open = 0, quiet = 0;
+    while (quiet < 5) {
+      const Names popups = Popups();
+      // The tip is the ad before the opening, whose popup is put up under it as the ad appears.
+      EXPECT_TRUE(popups.size() <= 1 || (popups == Names{"restaurant_reward", "ad_card"}))
+          << testing::PrintToString(popups);
+      if (!popups.empty() && (came.empty() || came.back() != popups.back())) came.push_back(popups.back());
+      quiet = popups.empty() ? quiet + 0.25 : 0;
+      open = popups.empty() ? 0 : open + 0.25;
+      if (open >= 1) driver.Back();
+      Wait(0.25);
+    }
+    EXPECT_EQ(came, come);
     EXPECT_EQ(User().levelSave.levelUnlock, 35);
   }
 }
