@@ -145,7 +145,7 @@ TEST_F(MapTest, TheFirstRestaurantShowsItsPopupsOneAfterAnotherAndLosesNone) {
     // Each is read for a second and closed; the next may come only then.
     Names came;
     double open = 0, quiet = 0;
-    while (quiet < 5) {
+    for (double time = 0; quiet < 5 && time < 60; time += 0.25) {
       const Names popups = Popups();
       // The tip is the ad before the opening, whose popup is put up under it as the ad appears.
       EXPECT_TRUE(popups.size() <= 1 || (popups == Names{"restaurant_reward", "ad_card"}))
