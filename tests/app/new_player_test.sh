@@ -86,6 +86,21 @@ spot() {
     x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]}
   fi
 }
+# Beside the middle of the first pan, where its doughnut will lie: the empty pan's colour, before any doughnut is in it.
+spot 'KitchenFireControl::ClickMe\(0\)'
+[[ -n $x ]] || fail "there is no pan: $answer"
+food=$((x - 25 * shown_height / 720)),$((y - 8 * shown_height / 720))
+empty=$("$read_pixels" "$food")
+# Burnt food is much darker than the empty pan; a pan that is empty again shows the colour it had.
+burnt() { (($(brightness "$1") < $(brightness "$empty") - 60)); }
+like_empty() {
+  local difference=0 i
+  for i in 0 2 4; do
+    local d=$((16#${1:i:2} - 16#${empty:i:2}))
+    difference=$((difference + (d < 0 ? -d : d)))
+  done
+  ((difference < 40))
+}
 spot 'AddOnToKitchenFire::ClickMe'
 [[ -n $x ]] || fail "there is no dough to tap: $answer"
 dough=("$x" "$y")
@@ -99,30 +114,31 @@ for _ in {1..30}; do
 done
 [[ -n $x ]] || fail "no lesson points at the burnt doughnut: $answer"
 sleep 1
-# Beside the lesson's hand, on the doughnut: dark when burnt, the pan's gold when it has gone. The grey smoke that rises
-# over burnt food may pass the point, so it is read a few times.
-food=$((x - 25 * shown_height / 720)),$((y - 8 * shown_height / 720))
+# The lesson's hand points at the first pan. The grey smoke that rises over burnt food may pass the point, so it is read a
+# few times.
+[[ $food == "$((x - 25 * shown_height / 720)),$((y - 8 * shown_height / 720))" ]] ||
+  fail "the lesson on burnt food points at $x $y, away from the first pan"
 for _ in {1..8}; do
   burnt=$("$read_pixels" "$food")
-  (($(brightness "$burnt") < 300)) && break
+  burnt "$burnt" && break
   sleep 0.25
 done
-(($(brightness "$burnt") < 300)) || fail "the doughnut does not look burnt: $burnt"
+burnt "$burnt" || fail "the doughnut does not look burnt: $burnt, on a pan of $empty"
 xdotool mousemove --window "$window" "$x" "$y" click --repeat 2 --delay 150 1
 ask "tap $x $y"
 ask "tap $x $y"
 ask 'wait 1'
 sleep 1
 gone=$("$read_pixels" "$food")
-(($(brightness "$gone") > 400)) || fail "a double click left the burnt doughnut on the stove: $burnt, then $gone"
+like_empty "$gone" || fail "a double click left the burnt doughnut on the stove: $burnt, then $gone, on a pan of $empty"
 
 # The next one burns with no lesson. A single click on it is half of the double click, and a hand shows the rest.
 xdotool mousemove --window "$window" "${dough[@]}" click 1
 for _ in {1..40}; do
-  (($(brightness "$("$read_pixels" "$food")") < 300)) && break
+  burnt "$("$read_pixels" "$food")" && break
   sleep 0.5
 done
-(($(brightness "$("$read_pixels" "$food")") < 300)) || fail 'the second doughnut did not burn'
+burnt "$("$read_pixels" "$food")" || fail 'the second doughnut did not burn'
 under_hand=$((x + 17 * shown_height / 720)),$((y + 35 * shown_height / 720))
 xdotool mousemove --window "$window" "$x" "$y" click 1
 sleep 0.4
