@@ -5,6 +5,7 @@
 #include "level_ui/shift_test.h"
 #include "platform/store.h"
 #include "services/services_test.h"
+#include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
 namespace {
@@ -49,6 +50,58 @@ TEST_F(ResultsTest, AWinOpensTheNextLevelAndItsPrizesSurviveAQuitFromThePanel) {
   EXPECT_EQ(User().levelSave.curKey, before.datalevel[0].curKey + 1);
   EXPECT_EQ(Record(kGold).indexChil, 2);
   EXPECT_EQ(Record(kGold + 1).indexChil, 1);
+}
+
+TEST_F(ResultsTest, AWinIsKeptWhenTheGameEndsBeforeItsResultsShowAndIsPaidOnce) {
+  enum class Ending { kNone, kQuitDuringTheJar, kCrashDuringTheJar, kCrashDuringTheTip };
+  for (const Ending ending :
+       {Ending::kNone, Ending::kQuitDuringTheJar, Ending::kCrashDuringTheJar, Ending::kCrashDuringTheTip}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    Play(kGold);
+    // The kitty bank's panel comes first, then the chef's tip, and then the results.
+    platform::Ads().SetOutcome(platform::AdOutcome::Card);
+    const PublicData before = Player();
+    PlayToWin();
+    WaitUntil([this] { return IsShown("kitty_panel"); }, 5);
+    if (ending == Ending::kCrashDuringTheTip) {
+      // As soon as the tip is up.
+      WaitUntil([this] { return driver.CanTap("AdCard::Close"); });
+    } else {
+      Wait(0.1);
+      EXPECT_FALSE(IsShown("results/win"));
+    }
+    if (ending == Ending::kNone) {
+      Tap("AdCard::Close");
+      WaitUntil([this] { return driver.CanTap("EndGameControl::SLM"); });
+      Wait(2.5);
+      EXPECT_EQ(Coins() - before.Coin[0], Figure("coins") + Figure("combo_bonus")) << "paid once";
+      EXPECT_TRUE(IsShown("star1") && !IsShown("star2"));
+      TapTwice("EndGameControl::SLM");
+      WaitForScene("selectmap0");
+    } else {
+      if (ending != Ending::kQuitDuringTheJar) driver.Kill();
+      Restart();
+    }
+    EXPECT_GT(Coins(), before.Coin[0]);
+    EXPECT_EQ(Player().star, before.star + 1);
+    EXPECT_EQ(Record(kGold).indexChil, 2);
+    EXPECT_EQ(Record(kGold + 1).indexChil, 1);
+    EXPECT_EQ(User().levelSave.levelUnlock, kGold);
+  }
+}
+
+TEST_F(ResultsTest, TheTipAfterAWinGoesByThePlayersLevelBeforeIt) {
+  for (const bool spared : {true, false}) {
+    Play(kGold);
+    // A player who has won the levels before this one, and reaches the first with interstitials by winning it.
+    const int level = Player().levelMax = kGold - 1;
+    RemoteConfigController::instance->level_ads_force = spared ? level + 1 : level;
+    platform::Ads().SetOutcome(platform::AdOutcome::Card);
+    PlayToWin();
+    ASSERT_GT(Player().levelMax, level);
+    WaitUntil([this] { return driver.CanTap("EndGameControl::SLM") || driver.CanTap("AdCard::Close"); });
+    EXPECT_EQ(driver.CanTap("AdCard::Close"), !spared);
+  }
 }
 
 TEST_F(ResultsTest, AStagesLastLevelGivesOneStarAndOpensNothing) {

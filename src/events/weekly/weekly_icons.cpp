@@ -209,6 +209,8 @@ ENGINE_DESCRIBE(IconRovuEvent) {
   HANDLER(DeactiveImage1);
 }
 
+int IconRovuEvent::PiecesHeld() { return RovuPieces(); }
+
 void IconRovuEvent::Init(int bonus) {
   Show();
   int& pieces = RovuPieces();

@@ -100,6 +100,8 @@ class IconRovuEvent : public WeeklyIcon {
 
   void Init(int bonus);
   void DeactiveImage1() { img->SetActive(false); }
+  /// The pieces held before this level, as Init tells the results.
+  static int PiecesHeld();
 
  private:
   void ShowState() override {}

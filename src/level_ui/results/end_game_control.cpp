@@ -78,7 +78,7 @@ ENGINE_DESCRIBE(EndGameControl) {
   HANDLER(UpgradeBt);
 }
 
-void EndGameControl::Open(bool won, engine::Action body) {
+void EndGameControl::Open(bool won, engine::Action body, bool noInterstitial) {
   if (std::exchange(decided_, true)) return;
   isWin = won;
   const auto show = [this, body] {
@@ -88,27 +88,40 @@ void EndGameControl::Open(bool won, engine::Action body) {
     PopupStack::instance->Push(node(), Guard([this] { Greate(); }));
     body();
   };
-  AfterInterstitial(Guard(show), "end_game", false);
+  AfterInterstitial(Guard(show), "end_game", noInterstitial);
+}
+
+void EndGameControl::PayOnce(int coin, int combo) {
+  if (decided_ || won_) return;
+  levelBeforeWin_ = Player().levelMax;
+  NoteWeeklyEvent();
+  won_ = PayWin(coin, combo, indexEventRovu);
 }
 
 void EndGameControl::Init(int coin, int combo) {
-  Open(true, [this, coin, combo] {
+  PayOnce(coin, combo);
+  if (!won_) return;
+  // The interstitial and the offers go by the player's level before this win raised it.
+  const bool too_new_for_ads = levelBeforeWin_ < RemoteConfigController::instance->level_ads_force;
+  const auto show = [this, coin, combo] {
     gold = coin;
     _combo = combo;
-    // The offers go by the player's level before this win raises it.
-    OfferDouble();
-    btnRemoveAds->SetActive(Player().levelMax >= kRemoveAdsFromLevel && Player().removeads == 0);
-    // The badge comes first: it tells the pay how many Rovu pieces were held.
+    OfferDouble(levelBeforeWin_);
+    btnRemoveAds->SetActive(levelBeforeWin_ >= kRemoveAdsFromLevel && Player().removeads == 0);
     ShowWeeklyIcon(true);
-    ShowWinnings(PayWin(coin, combo, indexEventRovu));
+    ShowWinnings(*won_);
     engine::PlaySound(winClip);
-  });
+  };
+  Open(true, show, too_new_for_ads);
 }
 
 void EndGameControl::ShowKittyBank(int coin, int combo) {
   _coinEnd = coin;
   _comboEnd = combo;
-  if (decided_ || !CheckPiggyBank()) return Init(coin, combo);
+  // The kitty bank is asked before the win raises the player's level.
+  const bool kitty_bank = !decided_ && !won_ && CheckPiggyBank();
+  PayOnce(coin, combo);
+  if (!kitty_bank) return Init(coin, combo);
   const DataPiggyBank& bank = User().eventData.dataPiggyBank;
   node().SetActive(true);
   // Like any popup of a level it stops the game. It leaves by itself, so the back key waits for it.
@@ -150,10 +163,10 @@ void EndGameControl::ShowWinnings(const Winnings& won) {
   greatBT->SetActive(!more_to_play);
 }
 
-void EndGameControl::OfferDouble() {
+void EndGameControl::OfferDouble(int levelMax) {
   const TuningValues& tuning = *RemoteConfigController::instance;
   const PublicData& player = Player();
-  btn1->SetActive(player.countAdsx2Coin >= 1 && player.levelMax >= kDoubleFromLevel);
+  btn1->SetActive(player.countAdsx2Coin >= 1 && levelMax >= kDoubleFromLevel);
   const bool one_a_day = tuning.count_ads == 0 || tuning.count_ads == 1;
   txtCountDouble->SetActive(!one_a_day && tuning.show_remain_x2coin != 0 && tuning.infinity_ads_x2_coin == 0);
   txtCountDouble->SetText(fmt::format("{}: {}", CustomLocalization::Localize("remain"), player.countAdsx2Coin));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "level/level_part.h"
+#include "level_ui/results/outcome.h"
 #include "services/top_up/booster_cells.h"
 
 namespace zaffrin {
@@ -11,20 +13,20 @@ class CountUp;
 class IconRovuEvent;
 class IconSpinEvent;
 class IconSugarEvent;
-struct Winnings;
 
 /// The results of a world level: the win panel with its offers, and the lose panel with its replay popup
 /// (lose_panel.cpp). A level has one result, however often it is asked for. The rules that pay are in outcome.h.
 class EndGameControl : public LevelPart {
   ENGINE_COMPONENT(EndGameControl);
 
-  /// Pays a win and shows it, after an interstitial if one is due.
+  /// Shows a win, after an interstitial if one is due. It is paid first, if it has not been yet.
   void Init(int coin, int combo);
-  /// A win: while the kitty bank is on offer its panel comes first, and its clip goes on to Init.
+  /// A win, paid at once, so that quitting before its results show keeps it. While the kitty bank is on offer its
+  /// panel comes first, and its clip goes on to Init.
   void ShowKittyBank(int coin, int combo);
   /// The kitty-bank panel's end: it leaves, and the win is paid.
   void EndKittyBank();
-  /// The same for a loss.
+  /// The same for a loss. A level that has been won stays won.
   void InitLose(bool ruleBroken);
 
   /// Continue: to the map, which opens the next level.
@@ -63,14 +65,20 @@ class EndGameControl : public LevelPart {
 
  private:
   /// Runs `body` once for the scene, with the results open and the game stopped.
-  void Open(bool won, engine::Action body);
+  void Open(bool won, engine::Action body, bool noInterstitial = false);
+  /// Pays the win once, unless the level was lost.
+  void PayOnce(int coin, int combo);
   void ShowWinnings(const Winnings& won);
-  void OfferDouble();
+  void OfferDouble(int levelMax);
   void ShowDoubled(int coins);
   engine::Routine tutx2coin();
   void ShowShortfall();
   void ShowLoseHint();
   void ToMap(bool next);
+  /// Which weekly event runs, asked before a win raises the player's level, which may open the weekly events; and,
+  /// before its badge shows, what that will tell of the Rovu pieces held.
+  void NoteWeeklyEvent();
+  /// The badge of the event noted.
   void ShowWeeklyIcon(bool won);
   /// Opens the wheel or the cake's box in place of leaving, when one is due.
   bool OpenWeeklyPrize();
@@ -123,6 +131,10 @@ class EndGameControl : public LevelPart {
   int _coinEnd = 0;
   int _comboEnd = 0;
   bool decided_ = false;
+  std::optional<Winnings> won_;
+  /// The player's level before the win raised it, which the offers go by.
+  int levelBeforeWin_ = 0;
+  int weeklyEvent_ = -1;
   bool weeklyPrizeOpen_ = false;
   BoosterFlags replayBoosters_{};
 };

@@ -25,8 +25,10 @@ constexpr int kLevelsForHint = 4;
 }  // namespace
 
 void EndGameControl::InitLose(bool ruleBroken) {
+  if (won_) return;
   Open(false, [this, ruleBroken] {
     CountLoss(ruleBroken);
+    NoteWeeklyEvent();
     ShowWeeklyIcon(false);
     ShowShortfall();
     ShowLoseHint();

@@ -7,8 +7,13 @@
 
 namespace zaffrin {
 
+void EndGameControl::NoteWeeklyEvent() {
+  weeklyEvent_ = EventGameplayManager::Kind();
+  if (weeklyEvent_ == kRovuDelight && objBtnRovu) indexEventRovu = IconRovuEvent::PiecesHeld();
+}
+
 void EndGameControl::ShowWeeklyIcon(bool won) {
-  switch (EventGameplayManager::Kind()) {
+  switch (weeklyEvent_) {
     case kRovuDelight:
       if (!objBtnRovu) return;
       iconRovuEvent = objBtnRovu;
