@@ -267,5 +267,29 @@ TEST_F(ResultsTest, AnEventsLevelEndsOnItsOwnPanel) {
   EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(ResultsTest, AnEventsWinIsKeptWhenTheGameEndsDuringTheTipBeforeItsPanel) {
+  const struct {
+    const char* event;
+    int& (*progress)(EventData&);
+  } cases[] = {{kFoodCourt, [](EventData& events) -> int& { return events.dataEventFoodCourt.countFoodCourt; }},
+               {kLoveEvent, [](EventData& events) -> int& { return events.dataEventLove.level_index; }},
+               {kHalloween, [](EventData& events) -> int& { return events.dataHalloween.level_index; }}};
+  for (const auto& [event, progress] : cases) {
+    SCOPED_TRACE(event);
+    Play(kGold);
+    DataBaseFoodCourt::instance->emplace();
+    User().useHeartEvent = true;
+    game().nameEvent = event;
+    platform::Ads().SetOutcome(platform::AdOutcome::Card);
+    const int before = progress(User().eventData);
+    PlayToWin();
+    WaitUntil([this] { return driver.CanTap("AdCard::Close"); });
+    Wait(0.1);
+    driver.Kill();
+    Restart();
+    EXPECT_EQ(progress(User().eventData), before + 1);
+  }
+}
+
 }  // namespace
 }  // namespace zaffrin

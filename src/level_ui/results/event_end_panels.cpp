@@ -26,16 +26,17 @@ ENGINE_DESCRIBE(EventEndPanel) {
 
 void EventEndPanel::Init(bool isWin) {
   if (std::exchange(decided_, true)) return;
+  // A win counts at once, so that quitting during the interstitial keeps it.
+  if (isWin) {
+    ++Progress();
+    User().SaveSoon();
+  }
   AfterInterstitial(Guard([this, isWin] { Show(isWin); }), nameEvent, false);
 }
 
 void EventEndPanel::Show(bool isWin) {
   ReportAdInEvent(Analytics::Feature_EVENTS::ACTION_NAME::_interstitial, "force_ads_end_game");
-  if (isWin) {
-    ++Progress();
-  } else {
-    Lives::Spend();
-  }
+  if (!isWin) Lives::Spend();
   popupWin->SetActive(isWin);
   popupLose->SetActive(!isWin);
   ShowProgress();

@@ -12,7 +12,8 @@ namespace zaffrin {
 class EventEndPanel : public LevelPart {
   ENGINE_COMPONENT(EventEndPanel);
 
-  /// Counts the result and shows it, after an interstitial if one is due. Only the first call counts.
+  /// Counts a win at once, and shows the result after an interstitial if one is due, counting a loss then. Only the
+  /// first call counts.
   void Init(bool isWin);
   /// The map button, and the back key.
   void BackFoodCourt();
