@@ -5,6 +5,7 @@
 #include "core/save/user_data.h"
 #include "core/scenes/loading_control.h"
 #include "core/tables/base_data_all.h"
+#include "engine/inspect.h"
 #include "events/calendar/event_manager.h"
 #include "events/food_truck/event_food_court.h"
 #include "events/food_truck/event_food_truck.h"
@@ -106,6 +107,23 @@ TEST_F(MapEventTest, FiveWonLevelsPayTheTruckOnceAndBringTheNextOne) {
   EXPECT_EQ(Truck().levelIndex, 0);
   EXPECT_TRUE(Popups().empty());
   EXPECT_NE(TruckRun::Now().truck, run[0]);
+}
+
+TEST_F(MapEventTest, AWonTruckLevelIsKeptWhenTheGameEndsOnItsPanel) {
+  Prepare(kTruckDay);
+  GoToMap();
+  Tap("EventFoodTruck::GotoFoodTruckScene");
+  WaitForScene(kTruckMap);
+  Wait(0.5);
+  ASSERT_TRUE(Play("stop1"));
+  WaitUntil([this] { return driver.CanTap("ChangeTruck::Continue(win)"); });
+  const auto x = [](std::string_view path) { return engine::StageRoot().Find(path)->position().x; };
+  EXPECT_EQ(x("food_truck_end/won/track/pointer"), x("food_truck_end/won/track/marks/mark2")) << "on to the second";
+  Wait(0.1);
+  driver.Kill();
+  Restart();
+  EXPECT_EQ(Truck().levelIndex, 1);
+  EXPECT_FALSE(Truck().isLose);
 }
 
 TEST_F(MapEventTest, AnEventLevelsPopupLeavesTheWeeklyEventOut) {

@@ -46,6 +46,14 @@ ENGINE_DESCRIBE(ChangeTruck) {
 
 void ChangeTruck::Init(bool isWin) {
   if (std::exchange(decided_, true)) return;
+  played_ = TruckRun::Now().level;
+  // A win moves the truck on at once, so that quitting before Continue keeps it.
+  if (isWin) {
+    DataEventFoodTruck& saved = TruckRecord();
+    saved.isLose = false;
+    saved.levelIndex = std::min(played_ + 1, TruckRun::kLevels);
+    User().SaveSoon();
+  }
   AfterInterstitial(Guard([this, isWin] { Show(isWin); }), kAdPlacement, false);
 }
 
@@ -58,10 +66,8 @@ void ChangeTruck::QuitFromPause() {
 void ChangeTruck::Show(bool isWin) {
   ReportAdInEvent(EventReport::ACTION_NAME::_interstitial, "force_ads_end_game");
   const TruckRun run = TruckRun::Now();
-  if (isWin) {
-    DrawTrack(run.level + 1);
-  } else {
-    DrawTrack(run.level);
+  DrawTrack(isWin ? played_ + 1 : played_);
+  if (!isWin) {
     if (run.truck < std::ssize(sprTruck)) imgTruckLose->SetSprite(sprTruck[run.truck]);
     TruckRecord().isLose = true;
   }
@@ -87,15 +93,11 @@ void ChangeTruck::Continue(std::string result) {
   if (!decided_ || std::exchange(leaving_, true)) return;
   const TruckRun run = TruckRun::Now();
   const bool won = result == "win";
-  DataEventFoodTruck& saved = TruckRecord();
-  if (won) {
-    saved.isLose = false;
-    saved.levelIndex = std::min(run.level + 1, TruckRun::kLevels);
-  } else {
-    saved.isLose = true;
+  if (!won) {
+    TruckRecord().isLose = true;
     Lives::Spend();
   }
-  MetricsControl::instance->LogEventsInGame(kEndPlacement, EventReport::ACTION_NAME::_level_finish, {}, {}, run.level,
+  MetricsControl::instance->LogEventsInGame(kEndPlacement, EventReport::ACTION_NAME::_level_finish, {}, {}, played_,
                                             TruckScene(run),
                                             won ? EventReport::RESULT::_win : EventReport::RESULT::_lose);
   UIControl::instance->LeaveFor(MapSceneOfLevel());

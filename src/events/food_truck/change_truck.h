@@ -12,7 +12,8 @@ namespace zaffrin {
 class ChangeTruck : public engine::Component {
   ENGINE_COMPONENT(ChangeTruck);
 
-  /// Ends the level, after an interstitial if one is due. Only the first call counts, until Keep playing.
+  /// Ends the level: a win counts at once, and the panel shows after an interstitial if one is due. Only the first
+  /// call counts, until Keep playing.
   void Init(bool isWin);
   /// The pause menu's quit, past the truck's first level, offers the same loss.
   void QuitFromPause();
@@ -37,6 +38,7 @@ class ChangeTruck : public engine::Component {
   engine::Ref<engine::Node> popupWin;
   engine::Ref<engine::Node> popupLose;
   bool decided_ = false;
+  int played_ = 0;  ///< The truck's level that this one was.
   bool fromPause_ = false;
   bool leaving_ = false;
 };
