@@ -24,7 +24,7 @@ class EndGameControl : public LevelPart {
   /// A win, paid at once, so that quitting before its results show keeps it. While the kitty bank is on offer its
   /// panel comes first, and its clip goes on to Init.
   void ShowKittyBank(int coin, int combo);
-  /// The kitty-bank panel's end: it leaves, and the win is paid.
+  /// The kitty-bank panel's end: it leaves, and the win's results follow.
   void EndKittyBank();
   /// The same for a loss. A level that has been won stays won.
   void InitLose(bool ruleBroken);
@@ -132,9 +132,9 @@ class EndGameControl : public LevelPart {
   int _comboEnd = 0;
   bool decided_ = false;
   std::optional<Winnings> won_;
-  /// The player's level before the win raised it, which the offers go by.
+  /// The player's level before the win raised it, which the interstitial and the offers go by.
   int levelBeforeWin_ = 0;
-  int weeklyEvent_ = -1;
+  int weeklyEvent_ = -1;  ///< none
   bool weeklyPrizeOpen_ = false;
   BoosterFlags replayBoosters_{};
 };
