@@ -68,8 +68,7 @@ void MapController::OnCreate() {
 
 void MapController::OnStart() {
   if (!IsWorldMap()) return LoadEvent();
-  const int lastLevel = std::clamp(User().levelSave.lastLevel, 0, User().World().listBaseMap.size() - 1);
-  JumpTo(Level(lastLevel).WorldPosition().x);
+  JumpTo(PlayerX());
   Analytics::Tracker::LogEvent(Analytics::Feature_WORLD_MAP{});
   LoadDataWorld(Player().selectworld);
 }
@@ -141,6 +140,11 @@ engine::Routine MapController::Reveal(engine::Ref<engine::Node> origin, engine::
   co_await engine::Seconds(kSecondsAfterReveal);
   MarkNode(&Level(stage.minLevel));
   if (after) after();
+}
+
+float MapController::PlayerX() const {
+  const int lastLevel = std::clamp(User().levelSave.lastLevel, 0, User().World().listBaseMap.size() - 1);
+  return Level(lastLevel).WorldPosition().x;
 }
 
 float MapController::NormalizedAt(float x) const {

@@ -37,6 +37,8 @@ class MapController : public engine::Component {
   void MoveScroll(float posmoveScrool, engine::Action _action = {});
   /// The same at once.
   void JumpTo(float x) { ChangeScroolNormalized(NormalizedAt(x)); }
+  /// Glides back to where a world's map opens: the last level that the player won.
+  void MoveToPlayer() { MoveScroll(PlayerX()); }
   /// Scrolls to the first of these levels, and blinks their keys.
   void FindKeys(std::vector<int> levels);
   /// Scrolls to the middle of these levels, and blinks their nodes.
@@ -67,6 +69,7 @@ class MapController : public engine::Component {
   void MarkNode(const ItemSelectLevel* level);
 
   float NormalizedAt(float x) const;
+  float PlayerX() const;
   void ChangeScroolNormalized(float value) { scrollRect->SetNormalized(value); }
   engine::Routine Reveal(engine::Ref<engine::Node> origin, engine::Vec2 offset, engine::Action after);
   engine::Routine EndMoveCame1(std::vector<int> ab);

@@ -62,7 +62,10 @@ void CupCakeControl::Init() {
   ShowReady();
   open->SetActive(true);
   if (!PopupStack::instance->Empty()) return;
-  PointAtFactory(Guard([] { Opened() = 1; }));
+  PointAtFactory(Guard([] {
+    Opened() = 1;
+    MapController::instance->MoveToPlayer();
+  }));
 }
 
 void CupCakeControl::CallEndStarterPack() {
@@ -85,6 +88,15 @@ void CupCakeControl::OpenFromLesson() {
   openFx->SetActive(true);
   Opened() = 1;
   Click();
+  StartRoutine(BackToPlayer());
+}
+
+// The lesson scrolled the map away to the factory, which stands beside the first levels; once its popup has closed, the
+// map glides back to the level that the player had reached.
+engine::Routine CupCakeControl::BackToPlayer() {
+  const engine::Ref<engine::Node> popup = &CupcakeUpgrade::instance->node();
+  co_await engine::Until([popup] { return !popup || !PopupStack::instance->IsOpen(*popup); });
+  if (MapController::instance) MapController::instance->MoveToPlayer();
 }
 
 void CupCakeControl::Click() {

@@ -41,6 +41,7 @@ class CupCakeControl : public engine::Component {
   void ShowReady();
   void PointAtFactory(engine::Action outside);
   void OpenFromLesson();
+  engine::Routine BackToPlayer();
 
   engine::Ref<engine::Node> timeBox;
   engine::Ref<engine::Node> cupcakebox;

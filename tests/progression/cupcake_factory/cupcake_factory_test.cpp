@@ -154,6 +154,9 @@ TEST_F(CupcakeFactoryTest, LockedUntilTheFirstMapsKeysAndThenFoundByItsLesson) {
   EXPECT_EQ(Player().tutorial.opencakecup, 1);
   Tap("CupcakeUpgrade::Collect");
   EXPECT_EQ(Stock(), 5);
+  // The lesson took the map to the factory, beside the first levels; once it is closed, the player's level shows again.
+  Tap("CupcakeUpgrade::ClosePopUp");
+  WaitUntil([&] { return driver.CanTap("levels/level30"); }, 5);
 }
 
 TEST_F(CupcakeFactoryTest, TheMapOffersAReadyFactoryNowAndThenFromLevelTwentyFive) {
