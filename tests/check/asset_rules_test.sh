@@ -78,6 +78,7 @@ cases=(
   'restaurants/sushi.xml|s/ mover="0 52, 0 52, 0 52"//|assets/restaurants: no restaurant has a mover'
   'offers/daily_bonus.xml|s/ tap="DailyBonus::Claimx2"//|the handler DailyBonus::Claimx2 is bound in no file'
   'level_ui/hud.xml|s/tap="UIControl::OpenPause"/tap="GameManager::BackBt"/|the handler GameManager::BackBt is listed as bound in no file, but is bound or gone'
+  'restaurants/dhaba.xml restaurants/yatai.xml|s/ take="AddOnSpace"//; s/take="AddOnSpaceMuti"/take="AddOnSpace"/|the handler SpaceKitchenFireToOder::AddOnSpace is bound in no file'
 )
 
 # Breaks one rule in a folder of its own, and prints what went wrong, if anything.
