@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void Component::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  world().stage.Sync(*this);
-}
-
 void Component::SetUpdating(bool updating) {
   updating_ = updating;
   world().stage.ListForUpdates(*this);

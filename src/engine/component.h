@@ -27,10 +27,6 @@ class Component : public Object {
   void SetActive(bool active) { node_->SetActive(active); }
   Vec2 WorldPosition() const { return node_->WorldPosition(); }
 
-  /// A disabled component is neither updated nor drawn, though its node is.
-  bool enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
-
   /// Runs `routine` at once up to its first wait. It ends when the node is hidden, and does not start on a hidden one.
   void StartRoutine(Routine routine, std::string_view name = {});
   /// A routine that stops itself runs on to its next wait.
@@ -92,7 +88,6 @@ class Component : public Object {
 
   Node* node_ = nullptr;
   const Schema* schema_ = nullptr;
-  bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;  // between OnEnable and OnDisable

@@ -30,7 +30,7 @@ std::vector<Text*> ShownTexts() {
   std::vector<Text*> texts;
   EachShown(StageRoot(), {}, [&](const Node& node, const Shown& shown) {
     Text* text = node.Get<Text>();
-    if (!text || !text->enabled() || shown.color.a < kFaintestSeen || Trim(text->text()).empty()) return;
+    if (!text || shown.color.a < kFaintestSeen || Trim(text->text()).empty()) return;
     if (!shown.to_canvas.Bounds(node.Box()).Within(shown.crop).Empty()) texts.push_back(text);
   });
   return texts;

@@ -131,7 +131,6 @@ class Node final : public Object {
   std::optional<int> layer() const { return layer_; }
   void SetLayer(std::optional<int> layer) { layer_ = layer; }
   bool crops() const { return crop_; }
-  bool floats() const { return floating_; }
   Pose& pose() { return pose_; }
   const Pose& pose() const { return pose_; }
 

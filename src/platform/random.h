@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
-#include <utility>
 
 // The game's one source of chance. A seed gives the same numbers with every compiler and standard library.
 namespace platform {
@@ -14,11 +12,5 @@ void SeedRandom(std::uint64_t seed);
 int RandomInt(int low, int highExclusive);
 /// From `low` to `high`.
 float RandomFloat(float low = 0, float high = 1);
-
-/// Use this in place of std::shuffle, whose order differs between standard libraries.
-template <class Range>
-void Shuffle(Range& range) {
-  for (int i = static_cast<int>(std::size(range)); i > 1; --i) std::swap(range[i - 1], range[RandomInt(0, i)]);
-}
 
 }  // namespace platform

@@ -34,9 +34,7 @@ void Canvas::Draw(Node& root, Frame& frame) {
   EachShown(root, {}, [&](const Node& node, const Shown& shown) {
     if (shown.color.a <= 0 || node.components().empty()) return;
     canvas.shown_ = shown;
-    for (const auto& component : node.components()) {
-      if (component->enabled()) component->Draw(canvas);
-    }
+    for (const auto& component : node.components()) component->Draw(canvas);
   });
   std::ranges::stable_sort(frame.quads, {}, &Quad::layer);
   const float pixels = std::max(frame.size.x * frame.size.y, kCanvas.x * kCanvas.y);

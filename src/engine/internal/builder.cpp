@@ -162,9 +162,7 @@ std::unique_ptr<Node> Builder::CopyTree(const Node& original, Copies& copies) {
   copy->source_ = original.source_;
   copy->room_ = original.room_;
   for (const auto& component : original.components_) {
-    Component& twin = Attach(*copy, component->schema());
-    twin.enabled_ = component->enabled_;
-    copies[component.get()] = &twin;
+    copies[component.get()] = &Attach(*copy, component->schema());
   }
   for (const auto& child : original.children_) copy->Adopt(CopyTree(*child, copies));
   return copy;

@@ -21,7 +21,7 @@ bool HitList::Entry::Contains(Vec2 point) const {
 HitList::HitList(Node& root) {
   EachShown(root, {}, [this](Node& node, const Shown& shown) {
     Control* control = node.Get<Control>();
-    if (control && control->enabled()) {
+    if (control) {
       entries_.push_back(
           {&node, shown.interactive && control->interactable() ? control : nullptr, control->HitBox(), shown});
     } else if (node.blocks()) {

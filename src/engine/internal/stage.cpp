@@ -42,7 +42,7 @@ void Stage::Refresh(Node& node) {
 // Callbacks may show and hide things in turn, so this works from the flags as they are now.
 void Stage::Sync(Component& component) {
   if (component.activeInScene() && !std::exchange(component.created_, true)) component.OnCreate();
-  const bool live = component.enabled_ && component.activeInScene();
+  const bool live = component.activeInScene();
   if (std::exchange(component.live_, live) == live) return;
   if (!live) return component.OnDisable();
   if (!component.started_) starting_.push_back(&component);
