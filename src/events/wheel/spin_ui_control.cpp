@@ -39,26 +39,6 @@ constexpr const char* kItemNames[] = {
 
 std::string WorldName() { return fmt::format("World{}", Player().selectworld + 1); }
 
-/// Changes the save alone, so that it can also be paid as the scene is left.
-void PayWheelPrize(int kind, int amount) {
-  MetricsControl& metrics = *MetricsControl::instance;
-  PublicData& player = Player();
-  if (kind >= 0 && kind < std::ssize(kItemNames)) {
-    Credit({kind, amount});
-    metrics.LogEventBoost(kPlacement, {}, kItemNames[kind], amount);
-  } else if (kind == StringData::ItemCupCake || kind == StringData::ItemInfinitHeart) {
-    Credit({kind, amount});
-  } else if (kind == StringData::ItemGem) {
-    Credit({kind, amount});
-    metrics.LogUserProperties(Property::hard_currency_current, std::to_string(player.Gem));
-    metrics.LogEventGem(MetricsControl::GEM::TYPE::_in, amount, kPlacement, {}, WorldName());
-  } else if (kind == StringData::ItemCoin) {
-    Credit({kind, amount});
-    metrics.LogUserProperties(Property::sort_currency_current, std::to_string(player.Coin.at(player.selectworld)));
-    metrics.LogEventCoin(MetricsControl::COIN::TYPE::_in, amount, kPlacement, {}, WorldName());
-  }
-}
-
 std::string TileText(const Reward& prize) {
   return prize.kind == StringData::ItemInfinitHeart ? fmt::format("{}m", prize.amount)
                                                     : fmt::format("x{}", prize.amount);
@@ -248,7 +228,7 @@ void SpinUIControl::ClickStop() {
   DataEventGameSpin& spin = Spin();
   const int tier = std::clamp(spin.indexSpin, 0, kTopWheelTier);
   const Reward prize = WheelPrize(tier, indexRewarded);
-  prize_ = Owed([prize] { PayWheelPrize(prize.kind, prize.amount); });
+  prize_ = Owed([prize] { AddItem(prize.kind, prize.amount); });
   if (indexRewarded == kJackpotTile) DrawNextJackpot(spin, tier);
   CountWheelStop(spin);
 }
@@ -263,7 +243,25 @@ void SpinUIControl::GrantPrize() {
   itemSpinShows.at(indexRewarded)->ShowGet();
 }
 
-void SpinUIControl::AddItem(int index, float value) { PayWheelPrize(index, static_cast<int>(value)); }
+void SpinUIControl::AddItem(int index, float value) {
+  const int amount = static_cast<int>(value);
+  MetricsControl& metrics = *MetricsControl::instance;
+  PublicData& player = Player();
+  if (index >= 0 && index < std::ssize(kItemNames)) {
+    Credit({index, amount});
+    metrics.LogEventBoost(kPlacement, {}, kItemNames[index], amount);
+  } else if (index == StringData::ItemCupCake || index == StringData::ItemInfinitHeart) {
+    Credit({index, amount});
+  } else if (index == StringData::ItemGem) {
+    Credit({index, amount});
+    metrics.LogUserProperties(Property::hard_currency_current, std::to_string(player.Gem));
+    metrics.LogEventGem(MetricsControl::GEM::TYPE::_in, amount, kPlacement, {}, WorldName());
+  } else if (index == StringData::ItemCoin) {
+    Credit({index, amount});
+    metrics.LogUserProperties(Property::sort_currency_current, std::to_string(player.Coin.at(player.selectworld)));
+    metrics.LogEventCoin(MetricsControl::COIN::TYPE::_in, amount, kPlacement, {}, WorldName());
+  }
+}
 
 void SpinUIControl::SetTextStop(std::string key) {
   engine::Node& caption = Caption();

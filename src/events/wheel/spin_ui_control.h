@@ -52,8 +52,9 @@ class SpinUIControl : public engine::Component {
 
   void Init();
   void ClickStop();
-  /// Pays a reward kind, as the wheel reports it.
-  void AddItem(int index, float value);
+  /// Pays a reward kind, as the wheel reports it. It changes the save alone, so that a prize still owed can also be
+  /// paid as the scene is left.
+  static void AddItem(int index, float value);
   void SetTextStop(std::string key);
   void HiddenText();
   void HiddenTextInstant();
