@@ -70,8 +70,8 @@ void WeeklyPopup::Play() {
 
 void WeeklyPopup::Deactive() {
   if (!closing_) return;
-  // Whichever scene it is in, its own entry goes, so that the back key comes back to what lies beneath. Until now the
-  // back key found the popup closing, and did nothing more.
+  // Whichever scene it is in, its entry leaves the popup stack with it, so that the next back key reaches what lies
+  // beneath rather than a popup that has gone.
   PopupStack::instance->Drop(node());
   SetActive(false);
   if (InLevelScene()) HandBack();
