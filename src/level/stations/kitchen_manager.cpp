@@ -138,9 +138,10 @@ void KitchenManager::ShowInstantCook(engine::Node& place) {
   animator.WhenClipEnds([effect = engine::Ref<engine::Node>(&effect)] { BaseDataAll::instance->DePool(*effect); });
 }
 
-void KitchenManager::Announce() {
-  if (std::exchange(announced_, true)) return;
-  AudioController::instance->NewFood();
+void KitchenManager::Announce(Fanfare fanfare) {
+  if (!announced_.insert(fanfare).second) return;
+  AudioController& audio = *AudioController::instance;
+  fanfare == Fanfare::kUpgrade ? audio.ClickUpgrade() : audio.NewFood();
 }
 
 }  // namespace zaffrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ class KitchenManager : public engine::Component {
   /// A pooled visual of a finished dish, at the origin of `parent`.
   FoodRender& MakeDish(const std::string& id, engine::Node& parent);
   void ShowInstantCook(engine::Node& place);
-  /// Sounds the new-food fanfare, once however many new stations ask for it.
-  void Announce();
+  /// The sounds that point out new stations: the new-food fanfare, and the upgrade sound of a plate's topping button.
+  enum class Fanfare { kNewFood, kUpgrade };
+  /// Sounds a fanfare, once a level however many new stations ask for it.
+  void Announce(Fanfare fanfare);
 
   Equipment& equipment() { return equipment_; }
   bool IsInLevel() const { return static_cast<bool>(host_); }
@@ -104,7 +107,7 @@ class KitchenManager : public engine::Component {
 
   Equipment equipment_;
   engine::Ref<StationHost> host_;
-  bool announced_ = false;
+  std::set<Fanfare> announced_;
 };
 
 }  // namespace zaffrin

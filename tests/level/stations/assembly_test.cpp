@@ -1,3 +1,4 @@
+#include "engine/inspect.h"
 #include "level/stations/dish/dish_id.h"
 #include "level/stations/workshop.h"
 
@@ -77,7 +78,11 @@ TEST_F(Assembly, AutoServingBoughtLateServesWhatWaitsOnACounterThatNoKitchenFill
 TEST_F(Assembly, PlatesAreFilledByEveryKindOfSource) {
   Open("plates");
   EXPECT_FALSE(IsShown("plate1"));
+  engine::TakeSounds();
   Open("plates", {{"tray", 1}});
+  const std::vector<std::string> sounds = engine::TakeSounds();
+  EXPECT_EQ(std::ranges::count(sounds, "upgrade"), 1) << "the topping button's highlight";
+  EXPECT_EQ(std::ranges::count(sounds, "new_food"), 1) << "one fanfare for the kitchens and the plates";
   Taps({"grill/slot0"});
   Wait(2.1);
   EXPECT_EQ(DishAt("cooker/place1"), "bun");

@@ -43,6 +43,8 @@ inline bool OfferToPlates(const Plates& plates, const std::string& food) {
 class AddOnToSpaceMultiToCustomer : public FoodButton {
   ENGINE_COMPONENT(AddOnToSpaceMultiToCustomer);
 
+  /// In a world's level its highlight sounds the upgrade sound in place of the new-food fanfare.
+  void Init() { FoodButton::Init(KitchenManager::Fanfare::kUpgrade); }
   void AddOn() { React(OfferToPlates(spaceMultAddOnToCustomers, baseFood)); }
 
   Plates spaceMultAddOnToCustomers;

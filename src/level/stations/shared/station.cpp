@@ -31,10 +31,10 @@ int Station::OpenWithSlots(const std::string& id, int slots) {
   return share;
 }
 
-void Station::Highlight(const std::string& id) {
+void Station::Highlight(const std::string& id, KitchenManager::Fanfare fanfare) {
   if (!efOpen || !manager().IsInLevel() || equipment().IsEvent() || !host().MarkSeen(id)) return;
   efOpen->SetActive(true);
-  manager().Announce();
+  manager().Announce(fanfare);
 }
 
 ENGINE_DESCRIBE(FoodButton) {
@@ -44,8 +44,8 @@ ENGINE_DESCRIBE(FoodButton) {
   OPTIONAL(sound_);
 }
 
-void FoodButton::Init() {
-  if (Open(equipment().IsUnlocked(baseFood))) Highlight(baseFood);
+void FoodButton::Init(KitchenManager::Fanfare fanfare) {
+  if (Open(equipment().IsUnlocked(baseFood))) Highlight(baseFood, fanfare);
 }
 
 void FoodButton::React(bool taken) {

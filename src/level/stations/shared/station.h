@@ -33,7 +33,7 @@ class Station : public StationPart {
   /// The same for a kitchen or counter, which also needs slots. Gives its share of them; 0 when it stays shut.
   int OpenWithSlots(const std::string& id, int slots);
   /// Points the station out the first time that the player meets `id`.
-  void Highlight(const std::string& id);
+  void Highlight(const std::string& id, KitchenManager::Fanfare fanfare = KitchenManager::Fanfare::kNewFood);
 
  private:
   engine::Ref<engine::Node> efOpen;
@@ -44,7 +44,7 @@ class Station : public StationPart {
 class FoodButton : public Station {
   ENGINE_COMPONENT(FoodButton);
 
-  void Init();
+  void Init(KitchenManager::Fanfare fanfare = KitchenManager::Fanfare::kNewFood);
 
   std::string baseFood;
 
