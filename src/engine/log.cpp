@@ -13,7 +13,8 @@ std::vector<std::string> problems;
 }  // namespace
 
 void WriteLog(Severity severity, std::string_view line) {
-  spdlog::log(severity == Severity::kError ? spdlog::level::err : spdlog::level::info, line);
+  constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::err};
+  spdlog::log(kLevels[static_cast<int>(severity)], line);
 }
 
 void ReportProblem(Source where, std::string_view what) {

@@ -14,8 +14,14 @@ struct Source {
   int line = 0;
 };
 
-enum class Severity { kInfo, kError };
+/// A debug line is for following the game closely; the log, which starts at the info level, leaves it out.
+enum class Severity { kDebug, kInfo, kError };
 void WriteLog(Severity severity, std::string_view line);
+
+template <class... Args>
+void LogDebug(fmt::format_string<Args...> format, const Args&... args) {
+  WriteLog(Severity::kDebug, fmt::vformat(format, fmt::make_format_args(args...)));
+}
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, const Args&... args) {

@@ -43,7 +43,7 @@ void CancelAllDisplayNotification() { platform::Reminders().ClearShown(); }
 
 void CancelAllScheduleNotification() {
   const NotificationData data = NotificationData::GetInstance();
-  engine::Log("Cancel Noti - Count {}", data.notificationID.size());
+  engine::LogDebug("Cancel Noti - Count {}", data.notificationID.size());
   for (int id : data.notificationID) platform::Reminders().Cancel(id);
   NotificationData().SaveInstance();
 }
