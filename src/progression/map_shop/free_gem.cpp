@@ -34,7 +34,10 @@ ENGINE_DESCRIBE(FreeGem) {
 }
 
 void FreeGem::OpenPopUpShowGem(bool automatic) {
-  if (instance && Player().countAdsGem < kSteps) instance->Open(automatic);
+  if (!instance || Player().countAdsGem >= kSteps) return;
+  instance->Open(automatic);
+  MetricsControl::instance->LogEventAdGem(AD_GEM::ACTION_NAME::_show, Player().countAdsGemWatched,
+                                          automatic ? AD_GEM::IS_AUTO::_true : AD_GEM::IS_AUTO::_fail);
 }
 
 void FreeGem::OpenPopUpShowGemShop() {
@@ -50,8 +53,6 @@ void FreeGem::Open(bool automatic) {
   isAuto = automatic;
   PopupStack::instance->Open(node());
   AudioController::instance->ClickPopup();
-  MetricsControl::instance->LogEventAdGem(AD_GEM::ACTION_NAME::_show, Player().countAdsGemWatched,
-                                          automatic ? AD_GEM::IS_AUTO::_true : AD_GEM::IS_AUTO::_fail);
 }
 
 void FreeGem::OnEnable() {

@@ -15,7 +15,7 @@ class FreeGem : public engine::Component {
 
   /// Opens it unless the ladder is closed for the day. `automatic` when the hub chose to.
   static void OpenPopUpShowGem(bool automatic = false);
-  /// Opens it whatever the ladder says, from the shop.
+  /// Opens it whatever the ladder says, from the shop, and tells analytics nothing.
   static void OpenPopUpShowGemShop();
   /// The map's free-gem button.
   void ClickButton();

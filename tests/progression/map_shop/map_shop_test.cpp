@@ -7,12 +7,15 @@
 #include "progression/map_shop/free_gem.h"
 #include "progression/map_shop/item_shop_boosts.h"
 #include "progression/map_shop/shop_control.h"
+#include "services/services_test.h"
 
 namespace zaffrin {
 namespace {
 
 using namespace StringData;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class MapShopTest : public HubTest {
  protected:
@@ -223,6 +226,7 @@ TEST_F(MapShopTest, TheMapShowsTheShopButtonsFromTheirLevelsAndMarksADoubleGemDa
   EXPECT_TRUE(IsShown("showAdsGembtn/icon"));
   Tap("showAdsGembtn");
   EXPECT_EQ(TopPopup(), "free_gem");
+  EXPECT_THAT(Reported(R"("event":"ad_gem")"), ElementsAre(HasSubstr(R"("action_name":"_show")")));
   EXPECT_FALSE(IsShown("shopBtn/double"));
 
   // Tuning may try the other icon.
@@ -281,6 +285,8 @@ TEST_F(MapShopTest, TheLadderPaysSevenStepsAndStartsAgain) {
   Open(ShopControl::kGems, R"({"publicData": {"Gem": 0, "countAdsGem": 0}})");
   platform::Ads().SetOutcome(platform::AdOutcome::Reward);
   Tap("ShopControl::OpenFreeGem");
+  EXPECT_EQ(TopPopup(), "free_gem");
+  EXPECT_THAT(Reported(R"("event":"ad_gem")"), IsEmpty()) << "the shop's way in reports no showing";
   int paid = 0;
   for (const int gems : {5, 5, 8, 10, 12, 15, 25}) {
     Tap("FreeGem::ShowAdsGem7");
