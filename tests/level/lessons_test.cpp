@@ -1,3 +1,4 @@
+#include "core/scenes/loading_control.h"
 #include "core/tutorial/tutorial_control.h"
 #include "level/level_test.h"
 #include "level/stations/kitchen_manager.h"
@@ -27,8 +28,12 @@ class Lessons : public LevelTest {
 TEST_F(Lessons, ANewPlayerTapsPlayIsTaughtAndWins) {
   Launch();
   Tap("DataLevelControl::Play");
+  WaitUntil([] { return engine::SceneName() == "Restaurent1" && TutorialControl::IsShowing(); });
+  Wait(0.3);
+  ASSERT_TRUE(LoadingControl::IsShowing()) << "the curtain has opened already";
+  EXPECT_FALSE(Says("tut_level1_donut2")) << "the guide speaks between the drapes";
   WaitForScene("Restaurent1");
-  EXPECT_TRUE(Says("tut_level1_donut2"));
+  WaitUntil([&] { return Says("tut_level1_donut2"); }, 1);
   EXPECT_EQ(engine::TimeScale(), 0);
   Tap(kSpotlight);
   FollowHand(4);

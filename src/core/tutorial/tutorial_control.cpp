@@ -1,9 +1,12 @@
 #include "core/tutorial/tutorial_control.h"
 
+#include "core/scenes/loading_control.h"
+
 namespace zaffrin {
 namespace {
 
 constexpr double kDoubleTapSeconds = 0.35;
+constexpr char kEntrance[] = "entrance";
 /// The rescue offer says this itself.
 constexpr char kUnspoken[] = "You can use the item to continue playing.";
 
@@ -74,6 +77,21 @@ void TutorialControl::Init(TutorialStep step) {
 
   ShowBubble(step);
   ShowHand(step, mode.target == Target::kDoubleTap ? "handdouble" : "handTur");
+  Enter();
+}
+
+void TutorialControl::Enter() {
+  StopRoutine(kEntrance);
+  // A step armed as a scene opens waits unseen for the curtain, so that its guide does not speak from between the
+  // drapes.
+  node().SetAlpha(LoadingControl::IsShowing() ? 0 : 1);
+  if (LoadingControl::IsShowing()) return StartRoutine(EnterOnceOpen(), kEntrance);
+  anim->Play("initTur");
+}
+
+engine::Routine TutorialControl::EnterOnceOpen() {
+  co_await engine::Until([] { return !LoadingControl::IsShowing(); });
+  node().SetAlpha(1);
   anim->Play("initTur");
 }
 

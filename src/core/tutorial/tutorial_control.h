@@ -54,6 +54,9 @@ class TutorialControl : public engine::Component {
   void OnBound() override { instance = this; }
   void ShowBubble(const TutorialStep& step);
   void ShowHand(const TutorialStep& step, std::string_view clip);
+  /// Plays the overlay in, once nothing covers it.
+  void Enter();
+  engine::Routine EnterOnceOpen();
 
   engine::Ref<engine::Text> txtTu;
   engine::Ref<engine::Node> bubble_;

@@ -146,8 +146,8 @@ TEST_F(MapTest, TheHeartHintComesOnceAfterTheFirstLoss) {
   Lives::Spend();
   OpenMap();
   for (const char* words : {"These are your hearts", "a heart comes back"}) {
-    WaitUntil([&] { return driver.CanTap(kHintTarget); });
-    EXPECT_THAT(Texts(), testing::Contains(HasSubstr(words)));
+    WaitUntil(
+        [&] { return driver.CanTap(kHintTarget) && testing::Value(Texts(), testing::Contains(HasSubstr(words))); });
     Tap(kHintTarget);
   }
   OpenMap();

@@ -56,7 +56,7 @@ TEST_F(UpgradeSceneTest, TheFirstLessonLeadsFromLevelFivesPopupThroughTwoPurchas
   WaitUntil([&] { return Says("tut_upgrade"); });
   Tap(kSpotlight);
   WaitForScene("Upgrade 1");
-  EXPECT_TRUE(Says("tut_fistupgrade1"));
+  WaitUntil([&] { return Says("tut_fistupgrade1"); }, 1);
   for (int step = 0; step < 4; ++step) Tap(kSpotlight);
 
   EXPECT_FALSE(TutorialControl::IsShowing());
