@@ -95,6 +95,7 @@ bool GameManager::Eat(const std::string& id, FoodRender& foodRender, int value, 
 }
 
 bool GameManager::IsWanted(std::string_view id) const { return crowd->Wanting(id) != nullptr; }
+std::vector<engine::Rect> GameManager::Orders() const { return crowd->Orders(); }
 bool GameManager::CheckType2(TypeLevel2 level2, engine::Node& trs) { return referee->CheckType2(level2, trs); }
 void GameManager::ChangeTrash(engine::Node* trs, bool isItem, int countTra) {
   referee->ChangeTrash(trs, isItem, countTra);

@@ -54,6 +54,7 @@ class GameManager : public engine::Component, public StationHost, public LevelCh
   TypeLevel2 Rule() const override { return baseMap->typeLevel2; }
   bool IsPlaying() const override;
   bool MarkSeen(const std::string& id) override;
+  std::vector<engine::Rect> Orders() const override;
 
   // How the level stands.
   int curTarget() const;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/scenes/loading_control.h"
 #include "core/tutorial/tutorial_control.h"
 #include "level/level_test.h"
@@ -23,6 +25,16 @@ class Lessons : public LevelTest {
     EXPECT_EQ(engine::TimeScale(), 1);
   }
   static Tutorial& Flags() { return Player().tutorial; }
+  /// The guide and its bubble hide no part of an order.
+  static void ExpectOrdersInSight() {
+    const engine::Node* guide = engine::SceneRoot().Find("tutorial/speech");
+    ASSERT_TRUE(guide && guide->activeInScene());
+    const engine::Rect spoken = guide->ToCanvas().Bounds(guide->Box());
+    for (const engine::Rect& order : game().crowd->Orders()) {
+      EXPECT_TRUE(spoken.Within(order).Empty())
+          << "the guide covers an order at " << order.min.x << ", " << order.min.y;
+    }
+  }
 };
 
 TEST_F(Lessons, ANewPlayerTapsPlayIsTaughtAndWins) {
@@ -84,6 +96,26 @@ TEST_F(Lessons, TheComboLessonMakesAComboAndComesOnce) {
   User().levelSave.saveMap[2].indexChil = 1;
   OpenLevel(3);
   ExpectFreeToPlay();
+}
+
+TEST_F(Lessons, TheComboLessonsGuideLeavesTheOrderInSightWhereverItsCustomerStands) {
+  Launch({.progress = "0:2"});
+  std::set<float> spots;
+  for (int start = 0; start < 4; ++start) {
+    Flags().tut_combo = 0;
+    OpenLevel(3);
+    WaitUntil([&] { return Says("tut_combo"); });
+    ASSERT_EQ(Customers().size(), 1u);
+    spots.insert(Customers().front()->WorldPosition().x);
+    ExpectOrdersInSight();
+    Tap(kSpotlight);
+    for (const char* text : {"tut_level2", "tut2_3", "tut_combo2"}) {
+      WaitUntil([&] { return Says(text) && IsShown("tutorial/hand"); });
+      ExpectOrdersInSight();
+      Tap(kSpotlight);
+    }
+  }
+  EXPECT_GE(spots.size(), 2u) << "the customer stood in one place only";
 }
 
 TEST_F(Lessons, TheFifthLevelShowsItsToppingAndThenOpens) {

@@ -27,8 +27,9 @@ void Spotlight::Fit(engine::Node& node) const {
   node.SetScale(scale);
 }
 
-void PlaceClearOf(engine::Node& caption, Vec2 wanted, std::initializer_list<const engine::Node*> holes) {
-  std::vector<Rect> lit;
+void PlaceClearOf(engine::Node& caption, Vec2 wanted, std::initializer_list<const engine::Node*> holes,
+                  std::span<const Rect> unlit) {
+  std::vector<Rect> lit(unlit.begin(), unlit.end());
   for (const engine::Node* hole : holes) {
     if (hole->activeSelf()) lit.push_back(OnCanvas(*hole));
   }
@@ -36,7 +37,7 @@ void PlaceClearOf(engine::Node& caption, Vec2 wanted, std::initializer_list<cons
   const Vec2 room = (engine::kCanvas - size) / 2;
   const Vec2 start = wanted * engine::kPixelsPerUnit;
 
-  // A square pixel of spotlight covered counts as much as a pixel of distance.
+  // A square pixel covered counts as much as a pixel of distance.
   Vec2 best = start;
   float least = std::numeric_limits<float>::max();
   for (int row = -kSearchReach; row <= kSearchReach; ++row) {

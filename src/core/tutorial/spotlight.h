@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/engine.h"
 
 namespace zaffrin {
@@ -17,7 +19,9 @@ struct Spotlight {
   void Fit(engine::Node& node) const;
 };
 
-/// Puts a caption as near to `wanted` as it can stand while wholly on screen and clear of the shown `holes`.
-void PlaceClearOf(engine::Node& caption, engine::Vec2 wanted, std::initializer_list<const engine::Node*> holes);
+/// Puts a caption as near to `wanted` as it can stand while wholly on screen and clear of the shown `holes`, and of
+/// the `unlit` boxes on the canvas.
+void PlaceClearOf(engine::Node& caption, engine::Vec2 wanted, std::initializer_list<const engine::Node*> holes,
+                  std::span<const engine::Rect> unlit = {});
 
 }  // namespace zaffrin

@@ -99,7 +99,7 @@ void TutorialControl::ShowBubble(const TutorialStep& step) {
   bubble_->SetActive(!step.txt.empty() && step.txt != kUnspoken);
   if (!bubble_->activeSelf()) return;
   txtTu->SetText(step.txt);
-  PlaceClearOf(*bubble_, step.posChar, {trs.get(), trs1.get()});
+  PlaceClearOf(*bubble_, step.posChar, {trs.get(), trs1.get()}, step.keepClear);
   trsChar->SetScale({step.rotationChar ? -1.f : 1.f, 1});
   animChar->Play("tutorialCharr");
 }

@@ -34,6 +34,14 @@ void Crowd::Gather() {
   }
 }
 
+std::vector<engine::Rect> Crowd::Orders() const {
+  std::vector<engine::Rect> boards;
+  for (const auto& customer : listCharOder_) {
+    if (customer->bubble().activeInScene()) boards.push_back(customer->bubble().OnCanvas());
+  }
+  return boards;
+}
+
 bool Crowd::IsCounterEmpty() const { return kitchen().listPosition.size() == spots_; }
 
 CharcterOder* Crowd::Wanting(std::string_view id) const {

@@ -29,6 +29,8 @@ class Crowd : public LevelPart {
   CharcterOder* Neediest() const;
   /// The customer who reached the counter last, while still there; null otherwise.
   CharcterOder* Newest() const;
+  /// The boards of the orders shown, on the canvas.
+  std::vector<engine::Rect> Orders() const;
 
   /// Gives a dish to whoever needs it most.
   bool Serve(const std::string& id, FoodRender& foodRender, bool isItem);

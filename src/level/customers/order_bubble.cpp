@@ -30,6 +30,8 @@ void OrderBubble::Write(const std::vector<std::string>& dishes) {
   }
 }
 
+engine::Rect OrderBubble::OnCanvas() const { return node().ToCanvas().Bounds(node().Box()); }
+
 void OrderBubble::Clear(int place) {
   if (const auto picture = std::exchange(pictures_[place], nullptr)) picture->DePool();
 }

@@ -28,6 +28,8 @@ class OrderBubble : public LevelPart {
   void ShowPatience(float patience);
   void ShowLike(bool shown) { likeImg->SetActive(shown); }
   engine::Vec2 LikePosition() const { return likeImg->WorldPosition(); }
+  /// The board's box on the canvas, as it stands when grown.
+  engine::Rect OnCanvas() const;
   /// Wobbles, as when a dish lands in it.
   void Bump() { animOder->Play("orderboard-click"); }
 

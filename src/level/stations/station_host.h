@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tables/gameplay_enums.h"
+#include "engine/geometry.h"
 
 namespace engine {
 class Node;
@@ -36,6 +38,8 @@ class StationHost {
   virtual bool IsPlaying() const = 0;
   /// Records that a station's highlight has been shown; true only the first time. Not asked in event levels.
   virtual bool MarkSeen(const std::string& id) = 0;
+  /// The boards of the orders on show, on the canvas, which a hint's guide keeps clear of.
+  virtual std::vector<engine::Rect> Orders() const = 0;
 };
 
 }  // namespace zaffrin

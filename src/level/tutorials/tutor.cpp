@@ -1,6 +1,7 @@
 #include "level/tutorials/tutor.h"
 
 #include "core/text/custom_localization.h"
+#include "level/customers/crowd.h"
 #include "level/flow/spawner.h"
 #include "level/rules/referee.h"
 #include "level/tutorials/lessons.h"
@@ -73,6 +74,8 @@ void Tutor::Show(const Script& script, size_t index) {
       .spot = step.spot.Find(),
       .spot1 = step.spot1.Find(),
       .posChar = step.bubble,
+      // What a lesson speaks of is mostly an order, which its guide must not hide.
+      .keepClear = game().crowd->Orders(),
       .isFull = step.mode,
       .isHand = step.touch != Touch::kLook,
       .rotationChar = step.turned,

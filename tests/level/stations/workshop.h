@@ -21,6 +21,7 @@ class StationBench : public engine::Component, public StationHost {
   TypeLevel2 Rule() const override { return rule; }
   bool IsPlaying() const override { return true; }
   bool MarkSeen(const std::string& id) override { return seen.insert(id).second; }
+  std::vector<engine::Rect> Orders() const override { return {}; }
 
   std::multiset<std::string> orders;
   std::set<Booster> boosters;

@@ -104,6 +104,7 @@ bool BurningSlot::ShowHint(engine::Vec2 guide) {
       .spot = Spotlight::On(node(), kSlotSpotScale),
       .spot1 = Spotlight::At(manager().trash->WorldPosition() + kBinSpotOffset, kBinSpotScale),
       .posChar = guide,
+      .keepClear = host().Orders(),
       .isFull = TapMode::kDoubleTap,
       .isHand = true,
   });
