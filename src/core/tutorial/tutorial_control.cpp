@@ -7,6 +7,8 @@ namespace {
 
 constexpr double kDoubleTapSeconds = 0.35;
 constexpr char kEntrance[] = "entrance";
+/// The darkening fades in behind a curtain that has just opened.
+constexpr float kFadeInSeconds = 0.2f;
 /// The rescue offer says this itself.
 constexpr char kUnspoken[] = "You can use the item to continue playing.";
 
@@ -82,6 +84,7 @@ void TutorialControl::Init(TutorialStep step) {
 
 void TutorialControl::Enter() {
   StopRoutine(kEntrance);
+  node().CancelTweens();
   // A step armed as a scene opens waits unseen for the curtain, so that its guide does not speak from between the
   // drapes.
   node().SetAlpha(LoadingControl::IsShowing() ? 0 : 1);
@@ -91,7 +94,7 @@ void TutorialControl::Enter() {
 
 engine::Routine TutorialControl::EnterOnceOpen() {
   co_await engine::Until([] { return !LoadingControl::IsShowing(); });
-  node().SetAlpha(1);
+  Animate(kFadeInSeconds).FadeTo(1).OnRealTime();
   anim->Play("initTur");
 }
 
