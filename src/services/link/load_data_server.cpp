@@ -63,7 +63,6 @@ bool CanSwapSave() {
 ENGINE_DESCRIBE(LoadDataServer) {
   FIELD(popuploading);
   FIELD(popupLoginSuccess);
-  FIELD(popupChooseLogin);
   FIELD(popupLoadDataFail);
   FIELD(popupLoadDataSuccess);
   HANDLER(ClosePopup);
@@ -120,7 +119,6 @@ void LoadDataServer::PushNewData() {
 }
 
 engine::Routine LoadDataServer::LoadData(engine::Ref<BoardPopup> board) {
-  popupChooseLogin->SetActive(false);
   const HttpCall call = PostForm(kWatchedLimit);
   // An address with a user name or a query may hold a secret.
   const std::string address = ServerEndpoint();
@@ -173,8 +171,7 @@ void LoadDataServer::ClosePopup() {
 }
 
 void LoadDataServer::ShowOnly(engine::Ref<engine::Node> shown) {
-  for (const auto& popup :
-       {popuploading, popupLoginSuccess, popupChooseLogin, popupLoadDataFail, popupLoadDataSuccess}) {
+  for (const auto& popup : {popuploading, popupLoginSuccess, popupLoadDataFail, popupLoadDataSuccess}) {
     popup->SetActive(popup == shown);
   }
 }
