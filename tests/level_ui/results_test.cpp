@@ -1,6 +1,7 @@
 #include "level_ui/results/end_game_control.h"
 
 #include "core/tables/event_tables.h"
+#include "events/weekly/weekly_test.h"
 #include "level_ui/hud/ui_control.h"
 #include "level_ui/shift_test.h"
 #include "platform/store.h"
@@ -87,6 +88,45 @@ TEST_F(ResultsTest, AWinIsKeptWhenTheGameEndsBeforeItsResultsShowAndIsPaidOnce) 
     EXPECT_EQ(Record(kGold).indexChil, 2);
     EXPECT_EQ(Record(kGold + 1).indexChil, 1);
     EXPECT_EQ(User().levelSave.levelUnlock, kGold);
+  }
+}
+
+TEST_F(WeeklyTest, AWinsWeeklyCountIsKeptWhenTheGameEndsBeforeItsResultsShowAndIsCountedOnce) {
+  struct Case {
+    const char* day;
+    int (*count)();
+    const char* badge;  ///< the badge's count on the results, once it has filled; none for Rovu's pieces
+    const char* shows;
+  };
+  const Case cases[] = {
+      {kSpinDay, [] { return Events().dataEventGameSpin.countWin; }, "spin_badge/progress/bar/label", "1/1"},
+      {kSugarDay, [] { return Events().dataEventGameSugar.countWin; }, "sugar_badge/progress/bar/label", "1/2"},
+      {kRovuDay, [] { return Events().dataEventGameRovuDelight.index; }, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (const bool crash : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.day << (crash ? ", crash during the kitty bank" : ", on to the results"));
+      PlayOn(c.day, kGold);
+      ASSERT_EQ(c.count(), 0);
+      PlayToWin();
+      WaitUntil([this] { return IsShown("kitty_panel"); }, 5);
+      if (crash) {
+        Wait(0.1);
+        ASSERT_FALSE(IsShown("results/win"));
+        driver.Kill();
+        Restart();
+        EXPECT_EQ(c.count(), 1);
+        continue;
+      }
+      WaitUntil([this] { return driver.CanTap("EndGameControl::SLM"); });
+      Wait(2.5);
+      EXPECT_EQ(c.count(), 1) << "counted once";
+      if (c.badge) {
+        EXPECT_EQ(TextAt(c.badge), c.shows);
+      }
+      // The pay goes by the Rovu pieces held before the win, which were none.
+      EXPECT_FALSE(IsShown("coins/streak"));
+    }
   }
 }
 

@@ -101,11 +101,13 @@ void IconSpinEvent::ShowState() {
 
 void IconSpinEvent::ChangeAmount(float x) { imgBar->SetFill(std::clamp(x / Target(), 0.f, 1.f)); }
 
+void IconSpinEvent::CountWin() { ++Spin().countWin; }
+
 void IconSpinEvent::Init(bool bonus) {
   Show();
   anim->Play(ShowClip());
   if (!bonus) return ShowState();
-  const int won = ++Spin().countWin;
+  const int won = Spin().countWin;
   txtCoun->SetText(fmt::format("{}/{}", won - 1, Target()));
   ChangeAmount(static_cast<float>(won - 1));
   Animate(imgBar->node(), kTweenSeconds)
@@ -160,6 +162,11 @@ void IconSugarEvent::Tween(float from, float to) {
       .Then([this] { ShowState(); });
 }
 
+void IconSugarEvent::CountWin() {
+  DataEventGameSugar& sugar = Sugar();
+  if (!sugar.isCollect) ++sugar.countWin;
+}
+
 void IconSugarEvent::Init(int bonus) {
   Show();
   anim->Play(ShowClip());
@@ -174,7 +181,6 @@ void IconSugarEvent::Init(int bonus) {
     sugar.countWin = 0;
     return Tween(from, 0);
   }
-  ++sugar.countWin;
   txtCoun->SetText(fmt::format("{}/{}", sugar.countWin - 1, CakeNeeds()));
   ChangeAmount((sugar.countWin - 1) / needs);
   Tween((sugar.countWin - 1) / needs, std::min(sugar.countWin / needs, 1.f));
@@ -211,10 +217,18 @@ ENGINE_DESCRIBE(IconRovuEvent) {
 
 int IconRovuEvent::PiecesHeld() { return RovuPieces(); }
 
+void IconRovuEvent::CountWin() {
+  int& pieces = RovuPieces();
+  heldBeforeWin_ = pieces;
+  if (pieces < kRovuPieces) pieces = std::clamp(pieces, 0, kRovuPieces) + 1;
+}
+
 void IconRovuEvent::Init(int bonus) {
   Show();
   int& pieces = RovuPieces();
-  const int held = std::clamp(pieces, 0, kRovuPieces);
+  // A win's piece has been added already: the badge shows it arriving on the pieces held before.
+  const int before = bonus == kWin ? heldBeforeWin_ : pieces;
+  const int held = std::clamp(before, 0, kRovuPieces);
   img->SetActive(true);
   img->SetSprite(spr.at(held));
   if (bonus == kLoss) {
@@ -224,11 +238,10 @@ void IconRovuEvent::Init(int bonus) {
     TellResultsOfPieces(0);
     return anim->Play("RovuDelightDropIcon-start");
   }
-  TellResultsOfPieces(pieces);
-  if (bonus == kWin && pieces < kRovuPieces) {
-    pieces = held + 1;
+  TellResultsOfPieces(before);
+  if (bonus == kWin && before < kRovuPieces) {
     img2->SetActive(true);
-    img2->SetSprite(spr.at(pieces));
+    img2->SetSprite(spr.at(held + 1));
     return anim->Play("RovuDelightDropIcon-start");
   }
   img2->SetActive(false);

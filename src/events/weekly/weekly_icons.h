@@ -42,7 +42,9 @@ class WeeklyIcon : public engine::Component {
 class IconSpinEvent : public WeeklyIcon {
   ENGINE_COMPONENT(IconSpinEvent);
 
-  /// `bonus` counts this level's win.
+  /// Counts a won level that counts for the event, as soon as it has been won.
+  static void CountWin();
+  /// `bonus` shows the win that CountWin counted arriving.
   void Init(bool bonus);
   void ChangeAmount(float x);
   /// Opens the wheel when enough wins have been counted.
@@ -73,6 +75,9 @@ class IconSugarEvent : public WeeklyIcon {
 
   static constexpr int kWin = 0, kShow = 1, kLoss = 2;
 
+  /// Counts a won level that counts for the event, as soon as it has been won.
+  static void CountWin();
+  /// kWin shows the win that CountWin counted arriving; kLoss counts the loss.
   void Init(int bonus);
   void ChangeAmount(float x) { imgBar->SetFill(x); }
   /// Opens the cake's reward box when it has been won.
@@ -98,6 +103,9 @@ class IconRovuEvent : public WeeklyIcon {
 
   static constexpr int kWin = 0, kShow = 1, kLoss = 2;
 
+  /// Adds the piece of a won level as soon as it has been won, and keeps the count before it for Init to show.
+  void CountWin();
+  /// kWin shows the piece that CountWin added flying in; kLoss drops them all.
   void Init(int bonus);
   void DeactiveImage1() { img->SetActive(false); }
   /// The pieces held before this level, as Init tells the results.
@@ -112,6 +120,7 @@ class IconRovuEvent : public WeeklyIcon {
   engine::Ref<engine::Image> img;
   engine::Ref<engine::Image> img2;
   std::vector<engine::Sprite> spr;  // by pieces held
+  int heldBeforeWin_ = 0;
 };
 
 /// Where the weekly popups and icons are: "Restaurent" names a level, "selectmap" a map.

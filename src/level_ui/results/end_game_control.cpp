@@ -95,6 +95,8 @@ void EndGameControl::PayOnce(int coin, int combo) {
   if (decided_ || won_) return;
   levelBeforeWin_ = Player().levelMax;
   NoteWeeklyEvent();
+  // After the pieces held before it have been noted: they tell the pay how many gems fly.
+  CountWeeklyWin();
   won_ = PayWin(coin, combo, indexEventRovu);
 }
 

@@ -78,7 +78,9 @@ class EndGameControl : public LevelPart {
   /// Which weekly event runs, asked before a win raises the player's level, which may open the weekly events; and,
   /// before its badge shows, what that will tell of the Rovu pieces held.
   void NoteWeeklyEvent();
-  /// The badge of the event noted.
+  /// Counts a win for the event noted, as soon as it is paid, so that quitting before the badge shows keeps it.
+  void CountWeeklyWin();
+  /// The badge of the event noted. A win's badge shows the count arriving; a loss's badge counts the loss.
   void ShowWeeklyIcon(bool won);
   /// Opens the wheel or the cake's box in place of leaving, when one is due.
   bool OpenWeeklyPrize();

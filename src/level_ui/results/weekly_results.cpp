@@ -1,4 +1,5 @@
-// The results' share of the weekly events: the badge that counts the level, and the wheel or cake that it may bring.
+// The results' share of the weekly events: the win counted as soon as it is paid, the badge that shows it or counts a
+// loss, and the wheel or cake that it may bring.
 
 #include "core/popups/popup_stack.h"
 #include "events/weekly/event_gameplay_manager.h"
@@ -10,6 +11,21 @@ namespace zaffrin {
 void EndGameControl::NoteWeeklyEvent() {
   weeklyEvent_ = EventGameplayManager::Kind();
   if (weeklyEvent_ == kRovuDelight && objBtnRovu) indexEventRovu = IconRovuEvent::PiecesHeld();
+}
+
+void EndGameControl::CountWeeklyWin() {
+  switch (weeklyEvent_) {
+    case kRovuDelight:
+      if (objBtnRovu) objBtnRovu->CountWin();
+      return;
+    case kSugarDeluxe:
+      if (objBtnSugar && game().isBonusEvent) IconSugarEvent::CountWin();
+      return;
+    case kJackpotSpin:
+      if (!iconSpinEvent && objBtnSpin && game().isBonusEvent) IconSpinEvent::CountWin();
+      return;
+    default: return;
+  }
 }
 
 void EndGameControl::ShowWeeklyIcon(bool won) {
