@@ -212,6 +212,11 @@ Affine Node::ToParent() const {
 
 Affine Node::ToCanvas() const { return parent_ ? parent_->ToCanvas() * ToParent() : ToParent(); }
 
+Affine Node::ToCanvasAtRest() const {
+  const Affine own = Affine::Of(Origin() + pos_, rotation_, scale_);
+  return parent_ ? parent_->ToCanvasAtRest() * own : own;
+}
+
 void Node::Resized() {
   if (parent_ && parent_->layout_) parent_->layout_->Invalidate();
 }

@@ -117,6 +117,8 @@ class Node final : public Object {
   Affine ToParent() const;
   /// From this node's pixels to the canvas's.
   Affine ToCanvas() const;
+  /// The same, as the node stands when no clip moves it or its parents.
+  Affine ToCanvasAtRest() const;
   /// Tells the row, column or grid that holds this node that its size has changed.
   void Resized();
 

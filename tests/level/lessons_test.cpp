@@ -35,6 +35,28 @@ class Lessons : public LevelTest {
           << "the guide covers an order at " << order.min.x << ", " << order.min.y;
     }
   }
+  /// The guide and its bubble hide nothing that the screen marks as what its lessons speak of.
+  static void ExpectSubjectsInSight() {
+    const engine::Node* guide = engine::SceneRoot().Find("tutorial/speech");
+    ASSERT_TRUE(guide && guide->activeInScene());
+    const engine::Rect spoken = guide->ToCanvas().Bounds(guide->Box());
+    const std::vector<engine::Rect> subjects = LessonSubject::Shown();  // the popup has settled
+    EXPECT_FALSE(subjects.empty());
+    for (const engine::Rect& subject : subjects) {
+      EXPECT_TRUE(spoken.Within(subject).Empty()) << "the guide covers " << subject.min.x << ", " << subject.min.y;
+    }
+  }
+  /// The spotlight and the ring drawn round it stand wholly on screen.
+  static void ExpectRingOnScreen() {
+    const engine::Rect screen = engine::Rect::Around({}, engine::kCanvas);
+    const engine::Node* spot = engine::SceneRoot().Find("tutorial/spot");
+    ASSERT_TRUE(spot && spot->activeInScene() && spot->ChildCount() > 0);
+    for (const engine::Node* part : std::initializer_list<const engine::Node*>{spot, &spot->Child(0)}) {
+      const engine::Rect shown = part->ToCanvas().Bounds(part->Box());
+      EXPECT_EQ(shown.Within(screen), shown)
+          << "the ring reaches " << shown.min.x << ", " << shown.min.y << " to " << shown.max.x << ", " << shown.max.y;
+    }
+  }
 };
 
 TEST_F(Lessons, ANewPlayerTapsPlayIsTaughtAndWins) {
@@ -240,7 +262,9 @@ TEST_F(Lessons, TheFirstLikeHintPointsAtTheLikeOfTheCustomerWhoHasJustComeIn) {
   ASSERT_TRUE(Says("tut_like2"));
   const engine::Node* spot = engine::SceneRoot().Find("tutorial/spot");
   ASSERT_NE(spot, nullptr);
-  EXPECT_LT((spot->WorldPosition() - newcomer->bubble().LikePosition()).Length(), 0.01f);
+  // Near the screen's edge the ring moves in, but it still circles the like.
+  const float radius = spot->Size().x * spot->scale().x / 2 / engine::kPixelsPerUnit;
+  EXPECT_LT((spot->WorldPosition() - newcomer->bubble().LikePosition()).Length(), radius * 0.75f);
 }
 
 TEST_F(Lessons, NewBoostersAreExplainedInTurnAndALessonOutlivesThem) {
@@ -264,8 +288,13 @@ TEST_F(Lessons, ThePauseHintLeavesTheGameStoppedBehindTheMenu) {
   Flags().firstpause = 0;
   *DataPlayScenes = {.level = 22, .typeWorld = "Trials", .isTest = true, .levelname = "4-3"};
   EnterShop();
-  FollowHand();
+  WaitUntil([&] { return IsShown("tutorial/hand"); });
+  Wait(0.5);
+  ExpectRingOnScreen();
+  Tap(kSpotlight);
   WaitUntil([&] { return Says("tut_pause2"); }, 1);
+  Wait(0.5);
+  ExpectSubjectsInSight();
   Tap(kSpotlight);
   EXPECT_THAT(Popups(), testing::ElementsAre("pause_menu"));
   EXPECT_EQ(engine::TimeScale(), 0);

@@ -17,6 +17,9 @@ struct Spotlight {
   bool Lit() const { return scale.x != 0 && scale.y != 0; }
   /// Lays a hole, ring or tap target over the spotlight, or hides it when there is none.
   void Fit(engine::Node& node) const;
+  /// Lays a hole, with the ring drawn round it, over the spotlight; where the ring would cross the screen's edge it
+  /// moves in and shrinks, as little as keeps it wholly on screen and still round the spot.
+  void Ring(engine::Node& hole) const;
 };
 
 /// Puts a caption as near to `wanted` as it can stand while wholly on screen and clear of the shown `holes`, and of

@@ -9,6 +9,8 @@ constexpr double kDoubleTapSeconds = 0.35;
 constexpr char kEntrance[] = "entrance";
 /// The darkening fades in behind a curtain that has just opened.
 constexpr float kFadeInSeconds = 0.2f;
+/// How far the hand's clips carry it, in pixels.
+constexpr float kHandSway = 24;
 /// The rescue offer says this itself.
 constexpr char kUnspoken[] = "You can use the item to continue playing.";
 
@@ -39,6 +41,18 @@ void Run(engine::Action action) {
 
 }  // namespace
 
+ENGINE_DESCRIBE(LessonSubject) {}
+
+std::vector<engine::Rect> LessonSubject::Shown() {
+  std::vector<engine::Rect> boxes;
+  for (const LessonSubject* subject : engine::SceneRoot().GetAllInChildren<LessonSubject>()) {
+    const engine::Node& node = subject->node();
+    // A popup that is still opening is measured where it will stand.
+    if (node.activeInScene()) boxes.push_back(node.ToCanvasAtRest().Bounds(node.Box()));
+  }
+  return boxes;
+}
+
 ENGINE_DESCRIBE(TutorialControl) {
   FIELD(txtTu);
   FIELD(bubble_);
@@ -68,8 +82,8 @@ void TutorialControl::Init(TutorialStep step) {
   engine::SetTimeScale(step.timeScale);
 
   const ModeLook& mode = LookOf(step.isFull);
-  step.spot.Fit(*trs);
-  step.spot1.Fit(*trs1);
+  step.spot.Ring(*trs);
+  step.spot1.Ring(*trs1);
   (mode.target == Target::kSpotlight ? step.spot : Spotlight()).Fit(*btn);
   (mode.target == Target::kDoubleTap ? step.spot : Spotlight()).Fit(*doubleClick);
   btnFullnoRender->SetActive(mode.target == Target::kAnywhere);
@@ -102,7 +116,9 @@ void TutorialControl::ShowBubble(const TutorialStep& step) {
   bubble_->SetActive(!step.txt.empty() && step.txt != kUnspoken);
   if (!bubble_->activeSelf()) return;
   txtTu->SetText(step.txt);
-  PlaceClearOf(*bubble_, step.posChar, {trs.get(), trs1.get()}, step.keepClear);
+  std::vector<engine::Rect> clear = LessonSubject::Shown();
+  clear.insert(clear.end(), step.keepClear.begin(), step.keepClear.end());
+  PlaceClearOf(*bubble_, step.posChar, {trs.get(), trs1.get()}, clear);
   trsChar->SetScale({step.rotationChar ? -1.f : 1.f, 1});
   animChar->Play("tutorialCharr");
 }
@@ -111,7 +127,15 @@ void TutorialControl::ShowHand(const TutorialStep& step, std::string_view clip) 
   handObj->SetActive(step.isHand);
   if (!step.isHand) return;
   handObj->SetWorldPosition(step.spot.pos);
-  if (step.rotationHand) handObj->SetScale({-1, 1});
+  // The hand comes from below and to the right of its spot, or from the other side where the screen ends first.
+  handObj->SetScale({step.rotationHand ? -1.f : 1.f, 1});
+  if (const engine::Node* hand = handObj->Find("hand")) {
+    const engine::Rect shown = hand->ToCanvas().Bounds(hand->Box()).Grown(kHandSway);
+    const engine::Vec2 edge = engine::kCanvas / 2;
+    const engine::Vec2 facing = handObj->scale();
+    handObj->SetScale({shown.min.x < -edge.x || shown.max.x > edge.x ? -facing.x : facing.x,
+                       shown.min.y < -edge.y ? -facing.y : facing.y});
+  }
   handAnim->Play(clip);
 }
 

@@ -36,6 +36,16 @@ struct TutorialStep {
   bool rotationHand = false;
 };
 
+/// Marks what a screen shows that its lessons speak of, such as a popup's goal or its boosters. While it shows, a
+/// lesson's guide and bubble keep clear of it as they keep clear of the spotlights.
+class LessonSubject : public engine::Component {
+  ENGINE_COMPONENT(LessonSubject);
+
+ public:
+  /// The boxes on the canvas of those shown now.
+  static std::vector<engine::Rect> Shown();
+};
+
 /// A scene's tutorial overlay: spotlights, a guide who speaks and a pointing hand. It knows nothing of progress. The
 /// caller's actions show the next step, or close it and restore the time scale.
 class TutorialControl : public engine::Component {

@@ -17,8 +17,8 @@ void TwoBlackControl::Init(Spotlight first, Spotlight second, engine::Action act
   SetActive(false);
   SetActive(true);
   actionEnd = std::move(action);
-  first.Fit(*trs);
-  second.Fit(*trs1);
+  first.Ring(*trs);
+  second.Ring(*trs1);
   caption_->SetActive(!txt.empty() || spr);
   t->SetActive(!txt.empty());
   t->SetText(std::move(txt));
