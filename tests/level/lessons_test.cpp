@@ -303,6 +303,38 @@ TEST_F(Lessons, ThePauseHintLeavesTheGameStoppedBehindTheMenu) {
   WaitForOrders(1);
 }
 
+TEST_F(Lessons, TheClosingSignStepsOutOfABurnHintsRingsAndHangsBackAfter) {
+  const auto board = [] {
+    const engine::Node& look = *engine::SceneRoot().Find("closing_sign/board");
+    return look.ToCanvas().Bounds(look.Box());
+  };
+  LaunchVeteran();
+  OpenLevel(4);  // a timed level, whose sign comes out near the end
+  // Put on so that it burns once the sign is out, and is reminded of before the time is up.
+  const int lead = game().baseMap->timeDelaySpawn + 15;
+  WaitUntil([&] { return game().countValueViewT1() <= lead; }, 120);
+  Tap(kDough);
+  WaitUntil([&] { return IsShown("closing_sign"); }, 30);
+  Wait(2);  // it has swung to rest
+  const engine::Rect home = board();
+  WaitUntil([&] { return Says("tut_not_fire"); }, 30);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("closing_sign"));
+  const engine::Rect aside = board();
+  EXPECT_NE(aside, home);
+  for (const std::string_view path : {"tutorial/spot", "tutorial/spot1", "tutorial/speech"}) {
+    const engine::Node* shown = engine::SceneRoot().Find(path);
+    ASSERT_TRUE(shown && shown->activeInScene()) << path;
+    for (const engine::Node* part : {shown, shown->ChildCount() > 0 ? &shown->Child(0) : shown}) {
+      EXPECT_TRUE(part->ToCanvas().Bounds(part->Box()).Within(aside).Empty()) << path << " covers the sign";
+    }
+  }
+  DoubleTap("TutorialControl::DoubleClick");
+  EXPECT_FALSE(TutorialControl::IsShowing());
+  Wait(0.5);
+  EXPECT_EQ(board(), home);
+}
+
 TEST_F(Lessons, TheThirdDishThrownAwayBringsAHint) {
   LaunchVeteran();
   Flags().countnotfire = 2;

@@ -39,6 +39,12 @@ Vec2 RingSize(const engine::Node& hole) {
 
 }  // namespace
 
+Rect RingOnCanvas(const engine::Node& hole) {
+  const Vec2 scale = hole.scale();
+  return Rect::Around(hole.WorldPosition() * engine::kPixelsPerUnit,
+                      RingSize(hole) * Vec2{std::abs(scale.x), std::abs(scale.y)});
+}
+
 void Spotlight::Fit(engine::Node& node) const {
   node.SetActive(Lit());
   node.SetWorldPosition(pos);

@@ -22,6 +22,9 @@ struct Spotlight {
   void Ring(engine::Node& hole) const;
 };
 
+/// Where a spotlight's hole, with the ring drawn round it, comes to rest on the canvas.
+engine::Rect RingOnCanvas(const engine::Node& hole);
+
 /// Puts a caption as near to `wanted` as it can stand while wholly on screen and clear of the shown `holes`, and of
 /// the `unlit` boxes on the canvas.
 void PlaceClearOf(engine::Node& caption, engine::Vec2 wanted, std::initializer_list<const engine::Node*> holes,

@@ -11,6 +11,11 @@ constexpr char kEntrance[] = "entrance";
 constexpr float kFadeInSeconds = 0.2f;
 /// How far the hand's clips carry it, in pixels.
 constexpr float kHandSway = 24;
+/// A sign that makes way for a ring keeps this far from it, in pixels, and looks this far along its row each way.
+constexpr float kWayMargin = 8;
+constexpr float kWayStep = 10;
+constexpr int kWaySteps = 60;
+constexpr float kWaySeconds = 0.25f;
 /// The rescue offer says this itself.
 constexpr char kUnspoken[] = "You can use the item to continue playing.";
 
@@ -51,6 +56,50 @@ std::vector<engine::Rect> LessonSubject::Shown() {
     if (node.activeInScene()) boxes.push_back(node.ToCanvasAtRest().Bounds(node.Box()));
   }
   return boxes;
+}
+
+ENGINE_DESCRIBE(MakesWayForSpotlights) { FIELD(look); }
+
+void MakesWayForSpotlights::OnUpdate() {
+  if (!home_) home_ = node().position();
+  const float shift = ClearShift();
+  if (shift == shift_) return;
+  shift_ = shift;
+  node().CancelTweens();
+  Animate(kWaySeconds).MoveLocalTo(*home_ + engine::Vec2{shift, 0}).Eased(engine::Ease::kOutQuad).OnRealTime();
+}
+
+float MakesWayForSpotlights::ClearShift() const {
+  const std::vector<engine::Rect> rings = TutorialControl::Shown();
+  if (rings.empty()) return 0;
+  // Measured as it would stand at home, whatever its clips and its last step aside are doing to it.
+  engine::Rect at = look->ToCanvasAtRest().Bounds(look->Box()).Grown(kWayMargin);
+  const float away = node().position().x - home_->x;
+  at = {at.min - engine::Vec2{away, 0}, at.max - engine::Vec2{away, 0}};
+  const engine::Vec2 edge = engine::kCanvas / 2;
+  const auto clear = [&](float shift) {
+    const engine::Rect moved{at.min + engine::Vec2{shift, 0}, at.max + engine::Vec2{shift, 0}};
+    if (moved.min.x < -edge.x || moved.max.x > edge.x) return false;
+    return std::ranges::none_of(rings, [&](const engine::Rect& ring) { return !ring.Within(moved).Empty(); });
+  };
+  for (int step = 0; step <= kWaySteps; ++step) {
+    for (const float shift : {step * kWayStep, -step * kWayStep}) {
+      if (clear(shift)) return shift;
+    }
+  }
+  return 0;
+}
+
+std::vector<engine::Rect> TutorialControl::Shown() {
+  std::vector<engine::Rect> rings;
+  if (!IsShowing()) return rings;
+  for (const engine::Node* hole : {instance->trs.get(), instance->trs1.get()}) {
+    if (hole->activeSelf()) rings.push_back(RingOnCanvas(*hole));
+  }
+  if (const engine::Node& bubble = *instance->bubble_; bubble.activeSelf()) {
+    rings.push_back(engine::Rect::Around(bubble.WorldPosition() * engine::kPixelsPerUnit, bubble.Size()));
+  }
+  return rings;
 }
 
 ENGINE_DESCRIBE(TutorialControl) {

@@ -46,6 +46,22 @@ class LessonSubject : public engine::Component {
   static std::vector<engine::Rect> Shown();
 };
 
+/// Moves its node along its row while a lesson's lit spotlight or its guide's bubble would cover `look`, to the nearest
+/// place where none does, and back once none would; so a sign on the counter stays readable beside the stove that a
+/// hint lights.
+class MakesWayForSpotlights : public engine::Component {
+  ENGINE_COMPONENT(MakesWayForSpotlights);
+
+ private:
+  void OnUpdate() override;
+  /// How far along its row it stands clear, in pixels.
+  float ClearShift() const;
+
+  engine::Ref<engine::Node> look;
+  std::optional<engine::Vec2> home_;
+  float shift_ = 0;
+};
+
 /// A scene's tutorial overlay: spotlights, a guide who speaks and a pointing hand. It knows nothing of progress. The
 /// caller's actions show the next step, or close it and restore the time scale.
 class TutorialControl : public engine::Component {
@@ -57,6 +73,8 @@ class TutorialControl : public engine::Component {
 
   void Init(TutorialStep step);
   void Close() { SetActive(false); }
+  /// The canvas boxes of the rings and of the guide's bubble shown now, if any.
+  static std::vector<engine::Rect> Shown();
 
   void ClickButton();
   void ClickButtonOutSide();
