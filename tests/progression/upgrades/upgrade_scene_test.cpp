@@ -57,7 +57,15 @@ TEST_F(UpgradeSceneTest, TheFirstLessonLeadsFromLevelFivesPopupThroughTwoPurchas
   Tap(kSpotlight);
   WaitForScene("Upgrade 1");
   WaitUntil([&] { return Says("tut_fistupgrade1"); }, 1);
-  for (int step = 0; step < 4; ++step) Tap(kSpotlight);
+  const engine::Node& board = *engine::SceneRoot().Find("signboard");
+  for (int step = 0; step < 4; ++step) {
+    // The guide leaves the board that says what the scene is for in sight.
+    if (const engine::Node* guide = engine::SceneRoot().Find("tutorial/speech"); guide && guide->activeInScene()) {
+      EXPECT_TRUE(guide->ToCanvasAtRest().Bounds(guide->Box()).Within(board.ToCanvas().Bounds(board.Box())).Empty())
+          << "step " << step;
+    }
+    Tap(kSpotlight);
+  }
 
   EXPECT_FALSE(TutorialControl::IsShowing());
   EXPECT_EQ(LevelOf("donutkitchen"), 1);
