@@ -63,6 +63,7 @@ bool CanSwapSave() {
 ENGINE_DESCRIBE(LoadDataServer) {
   FIELD(popuploading);
   FIELD(popupLoginSuccess);
+  FIELD(popupChooseLogin);
   FIELD(popupLoadDataFail);
   FIELD(popupLoadDataSuccess);
   HANDLER(ClosePopup);
@@ -119,6 +120,7 @@ void LoadDataServer::PushNewData() {
 }
 
 engine::Routine LoadDataServer::LoadData(engine::Ref<BoardPopup> board) {
+  popupChooseLogin->SetActive(false);
   const HttpCall call = PostForm(kWatchedLimit);
   // An address with a user name or a query may hold a secret.
   const std::string address = ServerEndpoint();
@@ -171,7 +173,8 @@ void LoadDataServer::ClosePopup() {
 }
 
 void LoadDataServer::ShowOnly(engine::Ref<engine::Node> shown) {
-  for (const auto& popup : {popuploading, popupLoginSuccess, popupLoadDataFail, popupLoadDataSuccess}) {
+  for (const auto& popup :
+       {popuploading, popupLoginSuccess, popupChooseLogin, popupLoadDataFail, popupLoadDataSuccess}) {
     popup->SetActive(popup == shown);
   }
 }

@@ -72,6 +72,7 @@ class LoadDataServer : public engine::Component, public CloudSave {
 
   engine::Ref<engine::Node> popuploading;
   engine::Ref<engine::Node> popupLoginSuccess;
+  engine::Ref<engine::Node> popupChooseLogin;
   engine::Ref<engine::Node> popupLoadDataFail;
   engine::Ref<engine::Node> popupLoadDataSuccess;
 
