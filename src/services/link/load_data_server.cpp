@@ -66,6 +66,8 @@ ENGINE_DESCRIBE(LoadDataServer) {
   FIELD(popupChooseLogin);
   FIELD(popupLoadDataFail);
   FIELD(popupLoadDataSuccess);
+  FIELD(popupLogin);
+  FIELD(PopupLoginFail);
   HANDLER(ClosePopup);
 }
 
@@ -121,6 +123,7 @@ void LoadDataServer::PushNewData() {
 
 engine::Routine LoadDataServer::LoadData(engine::Ref<BoardPopup> board) {
   popupChooseLogin->SetActive(false);
+  popupLogin->SetActive(false);
   const HttpCall call = PostForm(kWatchedLimit);
   // An address with a user name or a query may hold a secret.
   const std::string address = ServerEndpoint();
@@ -167,14 +170,19 @@ engine::Routine LoadDataServer::RestoreWhenSafe(Restore restore) {
   if (restore.rule != TournamentRule::kStartUp) ShowLoginSuccess();
 }
 
+void LoadDataServer::ShowPopupLogin(std::string name_data) {
+  data_load = std::move(name_data);
+  ShowOnly(popupLogin);
+}
+
 void LoadDataServer::ClosePopup() {
   AudioController::instance->ClickButton();
   ShowOnly(nullptr);
 }
 
 void LoadDataServer::ShowOnly(engine::Ref<engine::Node> shown) {
-  for (const auto& popup :
-       {popuploading, popupLoginSuccess, popupChooseLogin, popupLoadDataFail, popupLoadDataSuccess}) {
+  for (const auto& popup : {popuploading, popupLoginSuccess, popupChooseLogin, popupLoadDataFail, popupLoadDataSuccess,
+                            popupLogin, PopupLoginFail}) {
     popup->SetActive(popup == shown);
   }
 }

@@ -41,6 +41,8 @@ class LoadDataServer : public engine::Component, public CloudSave {
   engine::Routine LoadData(engine::Ref<BoardPopup> board = {});
 
   // Each of these shows one of the link's popups and hides the others.
+  void ShowPopupLogin(std::string name_data);
+  void ShowLoginFail() { ShowOnly(PopupLoginFail); }
   void ShowLoginSuccess() { ShowOnly(popupLoginSuccess); }
   void ShowLoadDataFail() { ShowOnly(popupLoadDataFail); }
   void ShowLoadDataSuccess() { ShowOnly(popupLoadDataSuccess); }
@@ -75,6 +77,8 @@ class LoadDataServer : public engine::Component, public CloudSave {
   engine::Ref<engine::Node> popupChooseLogin;
   engine::Ref<engine::Node> popupLoadDataFail;
   engine::Ref<engine::Node> popupLoadDataSuccess;
+  engine::Ref<engine::Node> popupLogin;
+  engine::Ref<engine::Node> PopupLoginFail;
 
   // A new request of one kind cancels the one before it, so an older save never lands after a newer.
   platform::HttpCall startUp_;
