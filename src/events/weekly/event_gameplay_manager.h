@@ -42,6 +42,7 @@ class EventGameplayManager : public engine::Component {
   void CreateEventRovu();
   /// Writes the save, while an event has been chosen in this run.
   void SaveData();
+  void InitDataEventGame() { Latch(); }
 
   /// The weekly kind that runs on a day, by the rotation alone: -1 on Sunday.
   static int KindOn(Time day);

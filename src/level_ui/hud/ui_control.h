@@ -69,6 +69,7 @@ class UIControl : public LevelPart, public LevelHud, public SceneHub {
   void PutAwayCharacter();
   void ActiveText(int index);
   void DeactiveText();
+  void DeactiveAllText();
   bool CheckActiveObjText() const;
   /// Whether the weekly event's character stands on the screen.
   bool IsCharacterOut() const;

@@ -70,6 +70,10 @@ void UIControl::DeactiveText() {
   if (objTextBox->activeSelf()) objTextBox->SetActive(false);
 }
 
+void UIControl::DeactiveAllText() {
+  for (const auto& text : textOfChar) text->SetActive(false);
+}
+
 bool UIControl::CheckActiveObjText() const { return objTextBox->activeSelf(); }
 
 bool UIControl::IsCharacterOut() const { return charEndGame->activeInScene(); }

@@ -68,6 +68,11 @@ void CupCakeControl::Init() {
   }));
 }
 
+void CupCakeControl::CallEndStarterPack() {
+  if (targetKey > static_cast<float>(User().levelSave.curKey) || Opened() != 0) return;
+  PointAtFactory({});
+}
+
 void CupCakeControl::PointAtFactory(engine::Action outside) {
   MapController::instance->JumpTo(WorldPosition().x);
   ShowHint({.action = Guard([this] { OpenFromLesson(); }),

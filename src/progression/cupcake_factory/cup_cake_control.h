@@ -22,6 +22,8 @@ class CupCakeControl : public engine::Component {
   /// A collect has started a wait.
   void Collect();
   void ClosePopUp();
+  /// The first visit's lesson, when the starter pack held it back.
+  void CallEndStarterPack();
 
   bool Locked() const;
   /// The levels of the current stage that can still give a key.

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/popups/popup_stack.h"
+#include "core/save/time_strings.h"
 #include "core/save/user_data.h"
 #include "core/shell/notices.h"
 #include "map/hub/select_level_control.h"
@@ -9,6 +10,7 @@
 #include "services/ads/ads_control.h"
 #include "services/analytics/metrics_control.h"
 #include "services/analytics/tracker.h"
+#include "services/tuning/remote_config_controller.h"
 
 namespace zaffrin {
 namespace {
@@ -122,6 +124,12 @@ void FreeGem::TakeStep() {
     MetricsControl::instance->LogEventsInGame(MapController::instance->nameEvent,
                                               MetricsControl::EVENTS::ACTION_NAME::_rewarded_video, {}, kPlacement);
   }
+}
+
+void FreeGem::End7ads() {
+  ShowAllTaken();
+  btnFreeGem->SetActive(false);
+  Player().timeAdsGem = TimeStringIn(std::chrono::hours(RemoteConfigController::instance->time_count_down_ads_gem));
 }
 
 }  // namespace zaffrin

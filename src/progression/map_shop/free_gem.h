@@ -23,6 +23,8 @@ class FreeGem : public engine::Component {
   /// Marks the steps before `maxfreegem` as taken and highlights the next.
   void swapbtn(int maxfreegem);
   void ShowAdsGem7();
+  /// Shows the ladder finished and starts its wait.
+  void End7ads();
 
   bool isAuto = false;
 

@@ -38,6 +38,7 @@ constexpr SHOP::ACTION_NAME kPageNames[] = {SHOP::ACTION_NAME::_pack_shop, SHOP:
 ENGINE_DESCRIBE(ShopControl) {
   FIELD(toggle);
   FIELD(objShop);
+  FIELD(itemBootsScroll);
   FIELD(itemShopBoosts);
   FIELD(detailItem);
   FIELD(itemdetailNotBuy);
@@ -143,6 +144,12 @@ void ShopControl::BuyGold(int id) {
   if (!SpendGems(price_coin[id], kCoinPlacement, MetricsControl::GEM::TARGET::_buy_coin)) return;
   Grant({StringData::ItemCoin, get_coin[id]}, coins);
   engine::PlaySound(buySound);
+}
+
+void ShopControl::OpenShopTutorial() {
+  OpenShop(kBoosters);
+  Row(Rows() - 2).Init();
+  itemBootsScroll->SetNormalized(0);
 }
 
 void ShopControl::OpenFreeGem() {

@@ -29,6 +29,8 @@ class ShopControl : public engine::Component {
   void BuyRemoveAds();
   /// A pack of the offer table. A bundle closes the shop; a gem pack leaves it open.
   void BuyPack(std::string id);
+  /// Opens the booster page with one row's next three free.
+  void OpenShopTutorial();
   void OpenFreeGem();
   void OpenInfoItem(int index);
 
@@ -49,6 +51,7 @@ class ShopControl : public engine::Component {
 
   std::vector<engine::Ref<engine::Node>> toggle;
   std::vector<engine::Ref<engine::Node>> objShop;
+  engine::Ref<engine::ScrollView> itemBootsScroll;
   std::vector<engine::Ref<ItemShopBoosts>> itemShopBoosts;
   std::vector<std::string> detailItem;
   engine::Ref<ItemdetailNotBuy> itemdetailNotBuy;

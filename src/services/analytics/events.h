@@ -155,6 +155,11 @@ struct Feature_MAP {
   EVENT_RECORD("map", level, world, restaurant, action_name);
 };
 
+struct Feature_METAL {
+  EVENT_CHOICE(ACTION_NAME, action_name, _collect_bronze, _collect_silver, _collect_gold);
+  EVENT_RECORD("metal", action_name);
+};
+
 struct Feature_OFFER {
   EVENT_CHOICE(ACTION_NAME, action_name, _show, _buy);
   Text name_pack;

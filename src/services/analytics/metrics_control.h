@@ -28,6 +28,7 @@ class MetricsControl : public engine::Component, public Reporter {
   using HEALTH_SYSTEM = Analytics::Feature_HEALTH_SYSTEM;
   using LEVEL_STATUS = Analytics::Feature_LEVEL_STATUS;
   using MAP = Analytics::Feature_MAP;
+  using METAL = Analytics::Feature_METAL;
   using OFFER = Analytics::Feature_OFFER;
   using SHOP = Analytics::Feature_SHOP;
   using SLOT_MACHINE = Analytics::Feature_SLOT_MACHINE;
@@ -75,6 +76,7 @@ class MetricsControl : public engine::Component, public Reporter {
   void LogEventStartGame(GAME_START::STEP step);
   void LogEventMap(MAP::ACTION_NAME action_name, Text level, Text restaurant, Text worldmap);
   void LogEventHealth(HEALTH_SYSTEM::ACTION_NAME name, Text placement);
+  void LogEventMetal(METAL::ACTION_NAME action_name);
   void LogEventDailyMission(DAILY_MISSION::ACTION_TYPE type, Text duration, DAILY_MISSION::ACTION_NAME name);
   void LogEventDailyReward(DAILY_REWARD::ACTION_TYPE action_type, Text time, DAILY_REWARD::TYPE type,
                            DAILY_REWARD::WATCH_AD watch_ads, Text day);
@@ -87,6 +89,7 @@ class MetricsControl : public engine::Component, public Reporter {
                            SLOT_MACHINE::TYPE_UNLOCK type_unlock, Text reward);
   void LogEventBattlePass(BATTLE_PASS::ACTION_NAME action_name, BATTLE_PASS::ACTION_TYPE action_type, float duration,
                           int level, BATTLE_PASS::TYPE_REWARD type_reward);
+  void LogEventTestClickIcon(std::string name_icon, std::string type_icon);
 
   void ReportStartStep(StartStep step) override;
   void ReportReward(const Reward& reward, std::string_view placement) override;

@@ -114,6 +114,8 @@ void MetricsControl::LogEventHealth(HEALTH_SYSTEM::ACTION_NAME name, Text placem
   Tracker::LogEvent(HEALTH_SYSTEM{name, placement});
 }
 
+void MetricsControl::LogEventMetal(METAL::ACTION_NAME action_name) { Tracker::LogEvent(METAL{action_name}); }
+
 void MetricsControl::LogEventDailyMission(DAILY_MISSION::ACTION_TYPE type, Text duration,
                                           DAILY_MISSION::ACTION_NAME name) {
   Tracker::LogEvent(DAILY_MISSION{duration, type, name});
@@ -151,6 +153,11 @@ void MetricsControl::LogEventSlotMachine(SLOT_MACHINE::ACTION_TYPE action_type, 
 void MetricsControl::LogEventBattlePass(BATTLE_PASS::ACTION_NAME action_name, BATTLE_PASS::ACTION_TYPE action_type,
                                         float duration, int level, BATTLE_PASS::TYPE_REWARD type_reward) {
   Tracker::LogEvent(BATTLE_PASS{duration, action_name, action_type, level, type_reward});
+}
+
+void MetricsControl::LogEventTestClickIcon(std::string name_icon, std::string type_icon) {
+  const platform::AnalyticsParameter parameters[] = {{"name_icon", name_icon}, {"type_icon", type_icon}};
+  if (metricsIsReady) platform::Analytics().LogEvent("test_click_icon", parameters);
 }
 
 void MetricsControl::ReportStartStep(StartStep step) {
