@@ -74,6 +74,13 @@ void UserData::SaveUpgrade(const DataUpgrade& upgrades, int index, int indexW) {
   SaveSoon();
 }
 
+void UserData::FixDataUpgrade(int indexWorld, int indexRes, std::string_view nameID, int indexupgrade) {
+  DataUpgradeString* saved = SavedUpgrades(publicData, indexWorld, indexRes);
+  if (!saved) return;
+  const auto found = std::ranges::find(saved->id, nameID);
+  if (found != saved->id.end()) saved->value[found - saved->id.begin()] = indexupgrade;
+}
+
 std::vector<int>& UserData::levelExtra() { return publicData.dataExtra[current_world_].listLevelExtra[0].levelExtra; }
 
 const DataBaseWorldMap& UserData::World() const { return Tables().listBaseDataWorldMap[publicData.selectworld]; }

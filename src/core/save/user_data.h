@@ -45,6 +45,8 @@ class UserData : public engine::Component, public SaveDataUser {
   /// These two copy a working form into the records. They do not write the store.
   void SaveDataLevel(const DataLevelSave& _levelSave, int indexW);
   void SaveUpgrade(const DataUpgrade& upgrades, int index, int indexW);
+  /// Sets one saved upgrade level, if the item is saved there.
+  void FixDataUpgrade(int indexWorld, int indexRes, std::string_view nameID, int indexupgrade);
   /// The current world's extra shifts, in the save itself: a level index or -1 for each gate.
   std::vector<int>& levelExtra();
   /// The tables of the selected world, and of the stage that the player has reached in it.
