@@ -29,7 +29,7 @@ cases=(
   'tables/sales.xml|/month="12"/s/month="12"/month="11"/|assets/tables/sales.xml:39: month 11 has a bundle already'
   'progression/map_shop.xml|s/each="customer timeitem /each="timeitem customer /|the shop'"'"'s booster rows must be "customer timeitem'
   'screens/reward_box.xml|s/<repeat count="6"><use prefab="box_cell"/<repeat count="5"><use prefab="box_cell"/|the reward box must have 6 cells, not 5'
-  'map/map_scene.xml|s/<scene name="selectmap4"/<scene name="selectmap4Restaurent"/|assets/map/map_scene.xml:51: scene "selectmap4Restaurent": only a scene that levels are played in has "Restaurent" in its name'
+  'map/map_scene.xml|s/<scene name="selectmap4"/<scene name="selectmap4Restaurent"/|assets/map/map_scene.xml:52: scene "selectmap4Restaurent": only a scene that levels are played in has "Restaurent" in its name'
   'levels/World1.xml|/id="36-1"/s/orders="0 0 /orders="0+1 0 /|assets/levels/World1.xml: 36-1, in assets/restaurants/diner.xml: Tut_Burger needs order 1 to be "bun_patty", not "bun_patty soda"'
   'levels/World1.xml|s/ lesson="Tut_Burger"//; /id="37-1"/s/\/>$/ lesson="Tut_Burger"\/>/|assets/levels/World1.xml: Tut_Burger belongs on the first level of a restaurant, not on level 37'
   'levels/LoveEvent.xml|s/ lesson="Tut_Event_love"//|assets/levels/LoveEvent.xml: Tut_Event_love belongs on the first level'

@@ -2,7 +2,7 @@
 
 namespace zaffrin {
 
-void ShowHint(TutorialStep step) {
+void ShowHint(TutorialStep step, bool staysOnOutside) {
   const auto closing = [](engine::Action then) {
     return [then] {
       TutorialControl::instance->Close();
@@ -10,7 +10,7 @@ void ShowHint(TutorialStep step) {
     };
   };
   step.action = closing(step.action);
-  step.outside = closing(step.outside);
+  if (step.outside || !staysOnOutside) step.outside = closing(step.outside);
   step.timeScale = 1;
   TutorialControl::instance->Init(std::move(step));
 }

@@ -37,6 +37,7 @@ ENGINE_DESCRIBE(CupCakeControl) {
   FIELD(imgRes);
   HANDLER(Click);
   HANDLER(ClosePopUp);
+  HANDLER(CallEndStarterPack);
 }
 
 bool CupCakeControl::Locked() const { return targetKey > static_cast<float>(Player().datalevel.at(0).curKey); }
@@ -80,7 +81,8 @@ void CupCakeControl::PointAtFactory(engine::Action outside) {
             .txt = CustomLocalization::Localize("take_cupcake"),
             .spot = Spotlight::At(WorldPosition() + engine::Vec2{0, kSpotlightRise}, kSpotlightScale),
             .posChar = kLessonBubble,
-            .isHand = true});
+            .isHand = true},
+           /*staysOnOutside=*/true);
 }
 
 void CupCakeControl::OpenFromLesson() {

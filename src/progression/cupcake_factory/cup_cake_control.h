@@ -22,7 +22,7 @@ class CupCakeControl : public engine::Component {
   /// A collect has started a wait.
   void Collect();
   void ClosePopUp();
-  /// The first visit's lesson, when the starter pack held it back.
+  /// The first visit's lesson, which an open popup held back: the map's closing of the starter pack calls it.
   void CallEndStarterPack();
 
   bool Locked() const;
@@ -39,6 +39,7 @@ class CupCakeControl : public engine::Component {
   void StartCoolDown();
   void ShowTray(bool shown);
   void ShowReady();
+  /// The first visit's lesson. Without an `outside` action, only a tap on the factory ends it.
   void PointAtFactory(engine::Action outside);
   void OpenFromLesson();
   engine::Routine BackToPlayer();

@@ -1,3 +1,4 @@
+#include "core/text/custom_localization.h"
 #include "core/tutorial/tutorial_control.h"
 #include "map/hub/hub_test.h"
 #include "progression/cupcake_factory/cup_cake_control.h"
@@ -157,6 +158,32 @@ TEST_F(CupcakeFactoryTest, LockedUntilTheFirstMapsKeysAndThenFoundByItsLesson) {
   // The lesson took the map to the factory, beside the first levels; once it is closed, the player's level shows again.
   Tap("CupcakeUpgrade::ClosePopUp");
   WaitUntil([&] { return driver.CanTap("levels/level30"); }, 5);
+}
+
+TEST_F(CupcakeFactoryTest, ClosingTheStarterPackBringsTheLessonThatItHeldBack) {
+  const struct {
+    bool due;
+    bool byBackKey;
+  } cases[] = {{true, false}, {true, true}, {false, false}};
+  for (const auto& [due, byBackKey] : cases) {
+    SCOPED_TRACE(testing::Message() << "due " << due << ", back key " << byBackKey);
+    Arrive({.progress = "0:30"});
+    // The pack is up while the factory's first visit is still to come.
+    Tap("btnStarterPack");
+    Player().tutorial.opencakecup = due ? 0 : 1;
+    byBackKey ? driver.Back() : Tap("starter_pack/panel/close");
+    Wait(0.5);
+    EXPECT_EQ(TopPopup(), "");
+    ASSERT_EQ(TutorialControl::IsShowing(), due);
+    if (!due) continue;
+    EXPECT_EQ(TextAt("speech/balloon/words"), CustomLocalization::Localize("take_cupcake"));
+    // Only the factory ends this lesson.
+    for (int tap = 0; tap < 3; ++tap) Tap("TutorialControl::ClickButtonOutSide");
+    EXPECT_TRUE(TutorialControl::IsShowing());
+    Tap("TutorialControl::ClickButton");
+    EXPECT_EQ(TopPopup(), "cupcake_upgrade");
+    EXPECT_EQ(Player().tutorial.opencakecup, 1);
+  }
 }
 
 TEST_F(CupcakeFactoryTest, TheMapOffersAReadyFactoryNowAndThenFromLevelTwentyFive) {
