@@ -60,11 +60,13 @@ const std::set<std::string, std::less<>> kUnboundHandlers{
     // the restaurant's tutorial step, the second ways to hand a portion on, which no restaurant hands food on by, the
     // multi-space kitchen's plain serving tap, which every such kitchen replaces by handing a helping to a plate, and
     // buttons that the screens lay out differently (the HUD's back goes through the pause menu, the cupcake popup
-    // closes itself).
+    // closes itself), and the end of the free-gem ladder, which no clip or button of its popup reaches: its seventh ad
+    // starts the ladder again.
     "AnimControlDeco::EndIntro",
     "Calltutx2coin::run",
     "CharacterOderChil::SoundIdle",
     "CupCakeControl::ClosePopUp",
+    "FreeGem::End7ads",
     "GameManager::BackBt",
     "SendMessageToParent::SendMessageParent",
     "SpaceKitchenAUtoMulti::AddOnKitchenFire",

@@ -33,6 +33,7 @@ ENGINE_DESCRIBE(FreeGem) {
   FIELD(btnFreeGem);
   HANDLER(ShowAdsGem7);
   HANDLER(ClickButton);
+  HANDLER(End7ads);
 }
 
 void FreeGem::OpenPopUpShowGem(bool automatic) {
