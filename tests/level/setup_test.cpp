@@ -28,6 +28,20 @@ TEST_F(LevelSetup, TheSavedTierIsPlayedAndCountsForTheWeeklyEventUntilItsKeyIsWo
   }
 }
 
+TEST_F(LevelSetup, TheLevelStartBringsAnUpgradeAboveTheTopDownInTheRecordToo) {
+  LaunchVeteran();
+  UpgradeLevels& working = User().dataUpgrade.dataUpgrades[0].info;
+  const DataUpgradeString& record = Player().dataUpgrade[0].listdataUpgradeString[0];
+  const std::string above = record.id[0], top = record.id[1];
+  working[above] = 7;  // as a restore that the load did not see could leave it
+  working[top] = kTopUpgrade;
+  ASSERT_LT(record.value[1], kTopUpgrade);
+  OpenLevel(1);
+  EXPECT_EQ(working[above], kTopUpgrade);
+  EXPECT_EQ(record.value[0], kTopUpgrade);
+  EXPECT_EQ(record.value[1], kTopUpgrade);
+}
+
 TEST_F(LevelSetup, AMissingLevelCostsNothingAndLeadsBackToTheMap) {
   LaunchVeteran();
   *DataPlayScenes = {.typeWorld = "Trials", .listBoots = {1}, .isTest = true, .levelname = "77-1"};

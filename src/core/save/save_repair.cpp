@@ -205,7 +205,7 @@ void CompleteWorlds(PublicData& player, int count) {
     for (size_t r = 0; r < world.baseUpgrade.size(); ++r) {
       CompleteItems(upgrades[r], world.baseUpgrade[r]);
       CompleteItems(marks[r], world.baseUpgrade[r]);
-      for (int& level : upgrades[r].value) Clamp(level, 0, kTopUpgrade);
+      for (int& level : upgrades[r].value) level = WithinUpgradeLevels(level);
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace zaffrin {
 
 /// Every upgradable item has the levels 0 to `kTopUpgrade`.
 inline constexpr int kTopUpgrade = 2;
+/// A stored upgrade level brought within those levels.
+inline int WithinUpgradeLevels(int level) { return std::clamp(level, 0, kTopUpgrade); }
 
 /// The places of an item's figures in `infos`, which has all three or, for an item without figures, none.
 enum UpgradeInfo { kInfoCookTime, kInfoSlots, kInfoValue };

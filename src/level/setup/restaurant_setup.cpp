@@ -27,10 +27,19 @@ bool IsDigitPart(std::string_view part) { return part.size() == 1 && part[0] >= 
 
 StationTables TablesFor(const BaseMap& level, int indexUpgrade) {
   if (level.autoUpgrade) return PresetTables(*level.autoUpgrade);
-  // The save's upgrade levels were clamped when it was loaded.
-  const std::vector<DataUpgrade>& restaurants = User().dataUpgrade.dataUpgrades;
-  return {.levels = indexUpgrade < std::ssize(restaurants) ? restaurants[indexUpgrade].info : UpgradeLevels(),
-          .levelUnlock = User().levelSave.levelUnlock};
+  std::vector<DataUpgrade>& restaurants = User().dataUpgrade.dataUpgrades;
+  if (indexUpgrade >= std::ssize(restaurants)) return {.levelUnlock = User().levelSave.levelUnlock};
+  // An item at the top or above it stands at the top in the working form and in the record alike.
+  UpgradeLevels& levels = restaurants[indexUpgrade].info;
+  std::vector<std::pair<std::string, int>> atTop;
+  for (const auto& [id, stored] : levels) {
+    if (stored >= kTopUpgrade) atTop.emplace_back(id, WithinUpgradeLevels(stored));
+  }
+  for (const auto& [id, within] : atTop) {
+    levels[id] = within;
+    User().FixDataUpgrade(Player().selectworld, indexUpgrade, id, within);
+  }
+  return {.levels = levels, .levelUnlock = User().levelSave.levelUnlock};
 }
 
 void ReduceMenu(std::vector<std::string>& menu, const std::function<bool(const std::string& food)>& isOpen) {

@@ -35,7 +35,7 @@ bool Equipment::IsUnlocked(std::string_view id) const {
   return entry != tables_.dataUnlock->end() && entry->second > 0;
 }
 
-int Equipment::Level(std::string_view id) const { return std::clamp(tables_.levels[id], 0, kTopUpgrade); }
+int Equipment::Level(std::string_view id) const { return WithinUpgradeLevels(tables_.levels[id]); }
 
 const BaseKitchen& Equipment::Kitchen(std::string_view id) const {
   if (const BaseKitchen* kitchen = records_->Kitchen(id)) return *kitchen;

@@ -21,7 +21,7 @@ bool UpgradeItem::IsOpen() const { return User().levelSave.levelUnlock >= record
 
 int UpgradeItem::Level() const {
   const UpgradeLevels& levels = User().dataUpgrade.dataUpgrades.at(restaurant_).info;
-  return std::clamp(levels[record_->id], 0, kTopUpgrade);
+  return WithinUpgradeLevels(levels[record_->id]);
 }
 
 void UpgradeItem::SetLevel(int level) const {
