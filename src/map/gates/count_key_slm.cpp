@@ -36,8 +36,13 @@ void CountKeySLM::TapItselfAfter(double seconds) {
 
 void CountKeySLM::CancelSelfTap() { CancelCall(kSelfTap); }
 
+void CountKeySLM::EndOpening() {
+  if (!revealing_) opening_ = false;
+}
+
 void CountKeySLM::OpenStage() {
   DataLevelSave& progress = User().levelSave;
+  revealing_ = true;
   progress.indexLimit = index;
   progress.levelUnlock = Stage().minLevel;
   int& tier = progress.saveMap[progress.levelUnlock].indexChil;
@@ -49,7 +54,7 @@ void CountKeySLM::OpenStage() {
 void CountKeySLM::RevealStage(engine::Node& from) {
   MapController::instance->VisibleLevel(from.WorldPosition(), Guard([this] {
                                           Hub().OpenPopupRate(0);
-                                          opening_ = false;
+                                          opening_ = revealing_ = false;
                                         }));
 }
 

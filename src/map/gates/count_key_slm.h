@@ -29,6 +29,8 @@ class CountKeySLM : public engine::Component {
   /// Makes the gate's stage the current one, and unlocks its first level.
   void OpenStage();
   void RevealStage(engine::Node& from);
+  /// A way out that opens nothing. What the map held back for the gate may show, unless its stage is being revealed.
+  void EndOpening();
 
   int index = 0;
 
@@ -36,6 +38,7 @@ class CountKeySLM : public engine::Component {
   engine::Ref<engine::Text> txtCountKey;
   engine::Ref<engine::Animator> counter_;
   bool opening_ = false;
+  bool revealing_ = false;
 };
 
 }  // namespace zaffrin

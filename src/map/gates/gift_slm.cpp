@@ -74,8 +74,9 @@ void GiftSLM::ShowMedal() { img->SetSprite(sprMedal.at(MedalOf(Stage(), Player()
 
 void GiftSLM::ClickThis() {
   CancelSelfTap();
+  if (HasKeys() && !IsOpen()) return Open();
+  EndOpening();
   if (IsOpen()) return ShowMissingStars();
-  if (HasKeys()) return Open();
   if (MapController::instance->NextGate() != this)
     return GiftOpen::instance->Init(Stage().minLevel, LevelsHoldingKeys());
   GiftOpen::instance->Init(User().levelSave.curKey, Stage().countTickit, LevelsHoldingKeys());

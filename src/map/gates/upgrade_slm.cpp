@@ -64,8 +64,12 @@ std::string UpgradeSLM::UpgradeScene() const { return User().World().UpgradeScen
 
 void UpgradeSLM::ClickThis() {
   CancelSelfTap();
-  if (IsOpen()) return GoToUpgrades();
+  if (IsOpen()) {
+    EndOpening();
+    return GoToUpgrades();
+  }
   if (!HasKeys()) {
+    EndOpening();
     return RestaurantSLM::instance->Init(User().levelSave.curKey, Stage().countTickit, LevelsHoldingKeys(),
                                          res->sprite());
   }
@@ -85,7 +89,7 @@ void UpgradeSLM::GoToUpgrades() {
 }
 
 void UpgradeSLM::Open() {
-  if (IsOpen()) return;
+  if (IsOpen()) return EndOpening();
   OpenStage();
   RewardedOpenSLM::instance->Init(res->sprite(), Guard([this] {
                                     RevealStage(node());

@@ -40,8 +40,6 @@ constexpr int kAlwaysDrawPercent = 70;
 /// Whether this run has made its opening purchase offer.
 engine::PerRun<bool> showStartPack;
 
-bool GateOpens() { return MapController::instance && MapController::instance->OpensGate(); }
-
 /// True when it has ended the choice.
 using Step = bool (*)();
 
@@ -139,7 +137,7 @@ ENGINE_DESCRIBE(EntryChoice) {
 }
 
 void EntryChoice::Choose() {
-  if (GateOpens()) {
+  if (MapController::OpensGate()) {
     due_ = true;
     return;
   }
@@ -150,7 +148,7 @@ void EntryChoice::Choose() {
 }
 
 void EntryChoice::OnUpdate() {
-  if (!due_ || GateOpens() || Hub().IsBusy() || PopupStack::instance->Hiding()) return;
+  if (!due_ || MapController::OpensGate() || Hub().IsBusy() || PopupStack::instance->Hiding()) return;
   due_ = false;
   Choose();
 }

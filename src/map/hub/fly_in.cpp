@@ -25,8 +25,6 @@ constexpr int kWorldThatKeepsNext = 1;
 
 bool HasNextLevel() { return User().GetNextLevel(Player().selectworld) != UserData::kNoLevel; }
 
-bool OpensGate() { return MapController::instance->OpensGate(); }
-
 int CounterKind(Kind kind) { return kind == Kind::kGem ? StringData::ItemGem : StringData::ItemCoin; }
 
 bool IsUnshown(int StructSelectMap::*field) {
@@ -105,7 +103,7 @@ void FlyIn::GoOn() {
     return;
   }
   // An event's map has no use for the world's next level, and a gate that opens shows its new stage first.
-  if (!DataPlayScenes->next || !HasNextLevel() || !Hub().IsWorldMap() || Hub().IsBusy() || OpensGate()) {
+  if (!DataPlayScenes->next || !HasNextLevel() || !Hub().IsWorldMap() || Hub().IsBusy() || MapController::OpensGate()) {
     return Hub().ShowPopUpMenuScene();
   }
   Hub().OpenNextLevel(User().levelSave.lastLevel);
@@ -133,7 +131,7 @@ void FlyIn::CheckEndFly() {
   if (--coinFly > 0) return;
   if (std::exchange(goOnWhenLanded_, false)) return GoOn();
   // The popups of a gate that opens are no reason to drop the choice: it waits for them.
-  if (!OpensGate() && (!HasNextLevel() || Hub().IsBusy())) return;
+  if (!MapController::OpensGate() && (!HasNextLevel() || Hub().IsBusy())) return;
   if (Player().selectworld != kWorldThatKeepsNext) DataPlayScenes->next = false;
   Hub().ShowPopUpMenuScene();
 }

@@ -55,8 +55,9 @@ CountKeySLM* MapController::NextGate() const {
   return next < std::ssize(gates) ? gates[next].get() : nullptr;
 }
 
-bool MapController::OpensGate() const {
-  return std::ranges::any_of(listItemSelectLevel.listCountKeySLM, [](const auto& gate) { return gate->Opening(); });
+bool MapController::OpensGate() {
+  return instance && std::ranges::any_of(instance->listItemSelectLevel.listCountKeySLM,
+                                         [](const auto& gate) { return gate->Opening(); });
 }
 
 bool MapController::AllKeys() const { return User().levelSave.curKey >= User().World().listBaseMap.size(); }

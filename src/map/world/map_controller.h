@@ -24,8 +24,8 @@ class MapController : public engine::Component {
   ItemSelectLevel& Level(int level) const { return *listItemSelectLevel.listItemSelecetlevel.at(level); }
   /// The gate that the player is collecting keys for. There is none in the last stage, or on an event's map.
   CountKeySLM* NextGate() const;
-  /// Whether a gate is on its way to open, or is showing what it has opened.
-  bool OpensGate() const;
+  /// Whether a gate of the map on show is on its way to open, or is showing what it has opened; false without a map.
+  static bool OpensGate();
   /// Whether the player holds every key of the selected world.
   bool AllKeys() const;
   /// Opens the level that the player has reached in the map's event, unless the event is finished.
