@@ -23,9 +23,9 @@ std::string_view DeepLink::CampaignOf(std::string_view link) {
 void DeepLink::OnStart() {
   const std::string link = platform::Device().TakeDeepLink();
   if (link.empty()) return;
-  engine::Log("url : {}", link);
-  engine::Log("querystring : {}", QueryOf(link));
-  engine::Log("qParameter : {}", CampaignOf(link));
+  engine::LogDebug("url : {}", link);
+  engine::LogDebug("querystring : {}", QueryOf(link));
+  engine::LogDebug("qParameter : {}", CampaignOf(link));
 }
 
 }  // namespace zaffrin

@@ -4,6 +4,7 @@
 #include "core/rewards/grant.h"
 #include "core/save/user_data.h"
 #include "core/tables/world_tables.h"
+#include "engine/log.h"
 #include "events/calendar/event_manager.h"
 #include "level/game_manager.h"
 #include "level_ui/level_reports.h"
@@ -70,6 +71,11 @@ void PayCoins(int coin, bool onStreak, Winnings& won) {
 }
 
 void PayTierPrizes(Winnings& won) {
+  if (Tier().level == User().levelSave.levelUnlock + 1) {
+    engine::LogDebug("Init3.1");
+  } else {
+    engine::LogDebug("Init3.2");
+  }
   ++Player().star;
   PlayedRecord().indexChil = NextTierIndex() + 2;
 
