@@ -27,7 +27,8 @@ struct TutorialStep {
   std::string txt;  ///< Already translated. Empty hides the guide and the bubble.
   Spotlight spot;   ///< The one with the tap target and the hand.
   Spotlight spot1;
-  engine::Vec2 posChar;                 ///< Where the bubble would stand; it makes way for the spotlights.
+  engine::Vec2 posChar;                 ///< Where the bubble would stand; it makes way for the spotlights,
+                                        ///< the orders and what a screen marks as its lessons' subject.
   std::vector<engine::Rect> keepClear;  ///< On the canvas: what else the bubble makes way for, such as orders.
   TapMode isFull = TapMode::kSpotlight;
   bool isHand = false;
